@@ -1,0 +1,11 @@
+# Warnings and sanitizers shared by every target of the project.
+add_compile_options(-Wall -Wextra)
+if(TOVI_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(TOVI_SANITIZE)
+  set(TOVI_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${TOVI_SANITIZER_FLAGS})
+  add_link_options(${TOVI_SANITIZER_FLAGS})
+endif()

@@ -1,0 +1,20 @@
+# tovi_embed_compressed(<target> <input> <namespace> <symbol>)
+# Compresses <input> with zlib at build time and adds a generated source to <target> that defines
+#   const unsigned char <symbol>[];           the compressed bytes
+#   const std::size_t <symbol>CompressedSize; their number
+#   const std::size_t <symbol>InflatedSize;   the size of <input>
+# in <namespace> (use "a::b" for nested namespaces). The consumer declares them itself.
+add_executable(tovi-embed ${PROJECT_SOURCE_DIR}/tools/embed/EmbedCompressed.cpp)
+target_link_libraries(tovi-embed PRIVATE ZLIB::ZLIB)
+
+function(tovi_embed_compressed target input namespace symbol)
+  get_filename_component(abs_input ${input} ABSOLUTE)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND tovi-embed ${abs_input} ${out} ${namespace} ${symbol}
+    DEPENDS tovi-embed ${abs_input}
+    COMMENT "Embedding ${input} compressed as ${namespace}::${symbol}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the plug-in and the stand-in host, and runs the main job:
+# the host loads the plug-in and shows what it offers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+bash scripts/build.sh build

@@ -9,3 +9,8 @@ if(TOVI_SANITIZE)
   add_compile_options(${TOVI_SANITIZER_FLAGS})
   add_link_options(${TOVI_SANITIZER_FLAGS})
 endif()
+
+# Libraries linked into fuzz targets carry libFuzzer's coverage instrumentation.
+if(TOVI_BUILD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -7,12 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=""
-args=(-DTOVI_WERROR=ON -DTOVI_BUILD_TESTS=ON)
+tests=(-DTOVI_BUILD_TESTS=ON)
+args=(-DTOVI_WERROR=ON)
 compiler=(-DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++)
 for a in "$@"; do
   case "$a" in
     --sanitize) args+=(-DTOVI_SANITIZE=ON); compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
-    --fuzz) args+=(-DTOVI_BUILD_FUZZ=ON -DTOVI_BUILD_TESTS=OFF); compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+    --fuzz) args+=(-DTOVI_BUILD_FUZZ=ON -DTOVI_SANITIZE=ON); tests=(-DTOVI_BUILD_TESTS=OFF); compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
     --bench) args+=(-DTOVI_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release) ;;
     -*) echo "build.sh: unknown option $a" >&2; exit 2 ;;
     *) build_dir="$a" ;;
@@ -20,5 +21,5 @@ for a in "$@"; do
 done
 build_dir="${build_dir:-build}"
 
-cmake -S . -B "$build_dir" "${compiler[@]}" "${args[@]}" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+cmake -S . -B "$build_dir" "${compiler[@]}" "${tests[@]}" "${args[@]}" >/dev/null
+cmake --build "$build_dir" -j "${TOVI_JOBS:-$(nproc)}"

@@ -15,4 +15,4 @@ else
   build_dir=build
   bash scripts/build.sh "$build_dir"
 fi
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure -j "${TOVI_JOBS:-$(nproc)}"

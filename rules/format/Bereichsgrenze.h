@@ -9,8 +9,14 @@ namespace ravlinrules_52_0 {
 enum class Bereichsgrenze { ANFANG = 0, ENDE = 1 };
 
 // "01" for ANFANG, "12" for ENDE.
-constexpr std::string_view getMonatText(Bereichsgrenze grenze) { return grenze == Bereichsgrenze::ANFANG ? "01" : "12"; }
+constexpr std::string_view getMonatText(Bereichsgrenze grenze)
+{
+    return grenze == Bereichsgrenze::ANFANG ? "01" : "12";
+}
 
-constexpr Bereichsgrenze getBereichsgrenze(bool anfang) { return anfang ? Bereichsgrenze::ANFANG : Bereichsgrenze::ENDE; }
+constexpr Bereichsgrenze getBereichsgrenze(bool anfang)
+{
+    return anfang ? Bereichsgrenze::ANFANG : Bereichsgrenze::ENDE;
+}
 
 } // namespace ravlinrules_52_0

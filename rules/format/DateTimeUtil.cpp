@@ -22,8 +22,7 @@ ptime keinZeitpunkt() { return ptime(boost::posix_time::not_a_date_time); }
 bool enthaelt(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
 // A half of a range made ready to parse: trailing separators evened out, a year for day-month patterns.
-WertUndMuster bereiteHaelfteVor(const std::string& haelfte, const std::string& muster, bool datumsumwandlung,
-                                int jahr)
+WertUndMuster bereiteHaelfteVor(const std::string& haelfte, const std::string& muster, bool datumsumwandlung, int jahr)
 {
     WertUndMuster datum{haelfte, muster};
     if (datumsumwandlung) {
@@ -120,25 +119,35 @@ std::pair<std::string, std::string> teileBereich(const std::string& wert, const 
     return {wert.substr(0, position), wert.substr(position + 1)};
 }
 
+std::pair<int, int> bestimmeBereichsJahre(const std::pair<std::string, std::string>& haelften,
+                                          const std::string& muster, bool datumsumwandlung, int jahr, int jahrModus)
+{
+    std::pair<int, int> jahre{jahr, jahr};
+    if (jahrModus == JAHR_MODUS_KEINER) {
+        return jahre;
+    }
+    // 2000 is a leap year, so that 29 February can be read.
+    const ptime anfang =
+        DatePatternParser::parseGeprueft(bereiteHaelfteVor(haelften.first, muster, datumsumwandlung, 2000));
+    const ptime ende =
+        DatePatternParser::parseGeprueft(bereiteHaelfteVor(haelften.second, muster, datumsumwandlung, 2000));
+    if (ende < anfang) {
+        if (jahrModus == JAHR_MODUS_ANFANG_ZURUECK) {
+            --jahre.first;
+        } else if (jahrModus == JAHR_MODUS_ENDE_VOR) {
+            ++jahre.second;
+        }
+    }
+    return jahre;
+}
+
 Datumsbereich splitDateRange(const std::string& wert, const std::string& trenner, const std::string& muster,
                              bool datumsumwandlung, int jahr, int jahrModus)
 {
-    const auto [erste, zweite] = teileBereich(wert, trenner);
-    int jahrAnfang = jahr;
-    int jahrEnde = jahr;
-    if (jahrModus != JAHR_MODUS_KEINER) {
-        const ptime anfang = DatePatternParser::parseGeprueft(bereiteHaelfteVor(erste, muster, datumsumwandlung, 2000));
-        const ptime ende = DatePatternParser::parseGeprueft(bereiteHaelfteVor(zweite, muster, datumsumwandlung, 2000));
-        if (ende < anfang) {
-            if (jahrModus == JAHR_MODUS_ANFANG_ZURUECK) {
-                --jahrAnfang;
-            } else if (jahrModus == JAHR_MODUS_ENDE_VOR) {
-                ++jahrEnde;
-            }
-        }
-    }
-    return {bereiteHaelfteVor(erste, muster, datumsumwandlung, jahrAnfang),
-            bereiteHaelfteVor(zweite, muster, datumsumwandlung, jahrEnde)};
+    const auto haelften = teileBereich(wert, trenner);
+    const auto [jahrAnfang, jahrEnde] = bestimmeBereichsJahre(haelften, muster, datumsumwandlung, jahr, jahrModus);
+    return {bereiteHaelfteVor(haelften.first, muster, datumsumwandlung, jahrAnfang),
+            bereiteHaelfteVor(haelften.second, muster, datumsumwandlung, jahrEnde)};
 }
 
 bool pruefeDatumNachMuster(const std::string& wert, const std::string& muster)
@@ -155,8 +164,8 @@ bool pruefeDatumNachMuster(const std::string& wert, const std::string& muster, i
     const std::size_t monatPosition = muster.find("MM");
     const std::size_t jahrPosition = muster.find("yyyy");
     const std::size_t kurzjahrPosition = jahrPosition == std::string::npos ? muster.find("yy") : std::string::npos;
-    if (tagPosition == std::string::npos && monatPosition == std::string::npos &&
-        jahrPosition == std::string::npos && kurzjahrPosition == std::string::npos) {
+    if (tagPosition == std::string::npos && monatPosition == std::string::npos && jahrPosition == std::string::npos &&
+        kurzjahrPosition == std::string::npos) {
         return false;
     }
     int jahr = -1;

@@ -52,6 +52,13 @@ boost::posix_time::ptime parseDateWithFlags(const WertUndMuster& datum, Bereichs
 //   teileBereich("01.01.-31.12.", "-") == {"01.01.", "31.12."}
 std::pair<std::string, std::string> teileBereich(const std::string& wert, const std::string& trenner);
 
+// The years that complete the start and the end of a day-month range: `jahr` for both, unless the year mode
+// (when not 0) finds the end before the start when both are read in the year 2000; then mode 1 moves the end a
+// year forward, mode 2 the start a year back. Throws std::runtime_error when a half that must be read does not
+// fit the pattern.
+std::pair<int, int> bestimmeBereichsJahre(const std::pair<std::string, std::string>& haelften,
+                                          const std::string& muster, bool datumsumwandlung, int jahr, int jahrModus);
+
 // The two dates of a range value, each ready to parse: with `datumsumwandlung` the trailing separators are evened
 // out, day-month halves get a year (`jahr`, corrected by the year mode when the end would lie before the start).
 // Throws std::runtime_error when the year mode needs to read a half that does not fit the pattern.

@@ -199,13 +199,12 @@ ptime parseTeilbekannt(const WertUndMuster& datum)
             --bekannt;
         }
         if (!enthaelt(datum.muster, 'd') || isUnbekannt(datum, TAG_TOKEN)) {
-            tag = boost::gregorian::gregorian_calendar::end_of_month_day(
-                static_cast<unsigned short>(jahr), static_cast<unsigned short>(monat));
+            tag = boost::gregorian::gregorian_calendar::end_of_month_day(static_cast<unsigned short>(jahr),
+                                                                         static_cast<unsigned short>(monat));
             --bekannt;
         }
-        const ptime mitternacht(boost::gregorian::date(static_cast<unsigned short>(jahr),
-                                                       static_cast<unsigned short>(monat),
-                                                       static_cast<unsigned short>(tag)));
+        const ptime mitternacht(boost::gregorian::date(
+            static_cast<unsigned short>(jahr), static_cast<unsigned short>(monat), static_cast<unsigned short>(tag)));
         if (bekannt == 4) {
             return mitternacht;
         }

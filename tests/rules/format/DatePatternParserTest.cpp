@@ -57,21 +57,20 @@ TEST_P(BaueDatumsteileTest, ReadsTheNumbersOfAFittingValue)
     EXPECT_EQ(GetParam().erwartet, baueDatumsteile({GetParam().wert, GetParam().muster}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BaueDatumsteileTest,
-    testing::Values(TeileCase{"24.12.2021", "dd.MM.yyyy", {{'d', 24}, {'M', 12}, {'y', 2021}}},
-                    TeileCase{"5.3.2021", "d.M.yyyy", {{'d', 5}, {'M', 3}, {'y', 2021}}},
-                    TeileCase{"20211224", "yyyyMMdd", {{'y', 2021}, {'M', 12}, {'d', 24}}},
-                    TeileCase{"2021-12-24T23:05:59", "yyyy-MM-dd'T'HH:mm:ss",
-                              {{'y', 2021}, {'M', 12}, {'d', 24}, {'H', 23}, {'m', 5}, {'s', 59}}},
-                    TeileCase{"00.00.0000", "dd.MM.yyyy", {{'d', 0}, {'M', 0}, {'y', 0}}},
-                    TeileCase{"24-12-2021", "dd.MM.yyyy", {}},
-                    TeileCase{"2412.2021", "dd.MM.yyyy", {}},
-                    TeileCase{"24512.2021", "dd.MM.yyyy", {}},
-                    TeileCase{"24.12.2021 ", "dd.MM.yyyy", {}},
-                    TeileCase{"24.12.202\xC3", "dd.MM.yyyy", {}},
-                    TeileCase{"", "dd.MM.yyyy", {}},
-                    TeileCase{"--", "--", {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, BaueDatumsteileTest,
+                         testing::Values(TeileCase{"24.12.2021", "dd.MM.yyyy", {{'d', 24}, {'M', 12}, {'y', 2021}}},
+                                         TeileCase{"5.3.2021", "d.M.yyyy", {{'d', 5}, {'M', 3}, {'y', 2021}}},
+                                         TeileCase{"20211224", "yyyyMMdd", {{'y', 2021}, {'M', 12}, {'d', 24}}},
+                                         TeileCase{"2021-12-24T23:05:59",
+                                                   "yyyy-MM-dd'T'HH:mm:ss",
+                                                   {{'y', 2021}, {'M', 12}, {'d', 24}, {'H', 23}, {'m', 5}, {'s', 59}}},
+                                         TeileCase{"00.00.0000", "dd.MM.yyyy", {{'d', 0}, {'M', 0}, {'y', 0}}},
+                                         TeileCase{"24-12-2021", "dd.MM.yyyy", {}},
+                                         TeileCase{"2412.2021", "dd.MM.yyyy", {}},
+                                         TeileCase{"24512.2021", "dd.MM.yyyy", {}},
+                                         TeileCase{"24.12.2021 ", "dd.MM.yyyy", {}},
+                                         TeileCase{"24.12.202\xC3", "dd.MM.yyyy", {}}, TeileCase{"", "dd.MM.yyyy", {}},
+                                         TeileCase{"--", "--", {}}));
 
 TEST(DatePatternParserTest, PartValidity)
 {

@@ -79,7 +79,9 @@ TEST(DateTimeUtilTest, RangeSplitCutsAfterTheFirstSeparatorCharacter)
 
 TEST(DateTimeUtilTest, RangeYearModesAcrossTheTurnOfTheYear)
 {
-    const auto bereich = [](int jahrModus) { return splitDateRange("01.12.-31.01.", "-", "dd.MM.", true, 2021, jahrModus); };
+    const auto bereich = [](int jahrModus) {
+        return splitDateRange("01.12.-31.01.", "-", "dd.MM.", true, 2021, jahrModus);
+    };
     EXPECT_EQ((WertUndMuster{"01.12.2021", "dd.MM.yyyy"}), bereich(JAHR_MODUS_KEINER).anfang);
     EXPECT_EQ((WertUndMuster{"31.01.2021", "dd.MM.yyyy"}), bereich(JAHR_MODUS_KEINER).ende);
     EXPECT_EQ("01.12.2021", bereich(JAHR_MODUS_ENDE_VOR).anfang.wert);

@@ -21,20 +21,19 @@ TEST_P(GermanCivilTimeTest, SwitchesAtOneOClockUtcOnTheLastSundays)
     EXPECT_EQ(GetParam().lokal, toGermanLocalTime(GetParam().utc));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Umstellungen, GermanCivilTimeTest,
-    testing::Values(ZeitCase{zeitpunkt(2024, 3, 31, 0, 59), zeitpunkt(2024, 3, 31, 1, 59)},
-                    ZeitCase{zeitpunkt(2024, 3, 31, 1, 0), zeitpunkt(2024, 3, 31, 3, 0)},
-                    ZeitCase{zeitpunkt(2024, 10, 27, 0, 59), zeitpunkt(2024, 10, 27, 2, 59)},
-                    ZeitCase{zeitpunkt(2024, 10, 27, 1, 0), zeitpunkt(2024, 10, 27, 2, 0)},
-                    ZeitCase{zeitpunkt(2026, 3, 29, 0, 59, 59), zeitpunkt(2026, 3, 29, 1, 59, 59)},
-                    ZeitCase{zeitpunkt(2026, 3, 29, 1, 0), zeitpunkt(2026, 3, 29, 3, 0)},
-                    ZeitCase{zeitpunkt(2026, 10, 25, 0, 59), zeitpunkt(2026, 10, 25, 2, 59)},
-                    ZeitCase{zeitpunkt(2026, 10, 25, 1, 0), zeitpunkt(2026, 10, 25, 2, 0)},
-                    // A Sunday in March that is not the last one.
-                    ZeitCase{zeitpunkt(2024, 3, 24, 1, 0), zeitpunkt(2024, 3, 24, 2, 0)},
-                    ZeitCase{zeitpunkt(2024, 1, 15, 12, 0), zeitpunkt(2024, 1, 15, 13, 0)},
-                    ZeitCase{zeitpunkt(2024, 7, 15, 12, 0), zeitpunkt(2024, 7, 15, 14, 0)}));
+INSTANTIATE_TEST_SUITE_P(Umstellungen, GermanCivilTimeTest,
+                         testing::Values(ZeitCase{zeitpunkt(2024, 3, 31, 0, 59), zeitpunkt(2024, 3, 31, 1, 59)},
+                                         ZeitCase{zeitpunkt(2024, 3, 31, 1, 0), zeitpunkt(2024, 3, 31, 3, 0)},
+                                         ZeitCase{zeitpunkt(2024, 10, 27, 0, 59), zeitpunkt(2024, 10, 27, 2, 59)},
+                                         ZeitCase{zeitpunkt(2024, 10, 27, 1, 0), zeitpunkt(2024, 10, 27, 2, 0)},
+                                         ZeitCase{zeitpunkt(2026, 3, 29, 0, 59, 59), zeitpunkt(2026, 3, 29, 1, 59, 59)},
+                                         ZeitCase{zeitpunkt(2026, 3, 29, 1, 0), zeitpunkt(2026, 3, 29, 3, 0)},
+                                         ZeitCase{zeitpunkt(2026, 10, 25, 0, 59), zeitpunkt(2026, 10, 25, 2, 59)},
+                                         ZeitCase{zeitpunkt(2026, 10, 25, 1, 0), zeitpunkt(2026, 10, 25, 2, 0)},
+                                         // A Sunday in March that is not the last one.
+                                         ZeitCase{zeitpunkt(2024, 3, 24, 1, 0), zeitpunkt(2024, 3, 24, 2, 0)},
+                                         ZeitCase{zeitpunkt(2024, 1, 15, 12, 0), zeitpunkt(2024, 1, 15, 13, 0)},
+                                         ZeitCase{zeitpunkt(2024, 7, 15, 12, 0), zeitpunkt(2024, 7, 15, 14, 0)}));
 
 TEST(GermanCivilTimeDateTest, TodayFollowsTheGermanDate)
 {

@@ -168,8 +168,8 @@ TEST_P(TeilbekanntheitFehlerTest, DecidesByTheZeros)
     EXPECT_EQ(GetParam().id, teilbekanntheitFehler({GetParam().wert, "dd.MM.yyyy"}, GetParam().teilbekanntheit));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bekannt, TeilbekanntheitFehlerTest, testing::Values(FehlerCase{"00.00.0000", TEILBEKANNTHEIT_BEKANNT, 0}));
+INSTANTIATE_TEST_SUITE_P(Bekannt, TeilbekanntheitFehlerTest,
+                         testing::Values(FehlerCase{"00.00.0000", TEILBEKANNTHEIT_BEKANNT, 0}));
 INSTANTIATE_TEST_SUITE_P(TagOptional, TeilbekanntheitFehlerTest,
                          testing::Values(FehlerCase{"0.05.2020", TEILBEKANNTHEIT_TAG_OPTIONAL, 61},
                                          FehlerCase{"15.0.2020", TEILBEKANNTHEIT_TAG_OPTIONAL, 55},

@@ -6,8 +6,8 @@
 
 namespace ravlinrules_52_0::test {
 
-inline boost::posix_time::ptime zeitpunkt(int jahr, int monat, int tag, int stunde = 0, int minute = 0,
-                                          int sekunde = 0, int millisekunde = 0)
+inline boost::posix_time::ptime zeitpunkt(int jahr, int monat, int tag, int stunde = 0, int minute = 0, int sekunde = 0,
+                                          int millisekunde = 0)
 {
     return boost::posix_time::ptime(
         boost::gregorian::date(static_cast<unsigned short>(jahr), static_cast<unsigned short>(monat),

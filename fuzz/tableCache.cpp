@@ -16,8 +16,11 @@ namespace {
 
 void lade(int unkomprimiert, const std::vector<unsigned char>& daten)
 {
+    // A null data pointer would end the list, so empty data points at a byte of its own.
+    static const unsigned char keineDaten = 0;
+    const unsigned char* zeiger = daten.empty() ? &keineDaten : daten.data();
     const ravlinrules_52_0::TabellenBeschreibung zeilen[] = {
-        {"Fuzz", unkomprimiert, static_cast<int>(daten.size()), daten.data()},
+        {"Fuzz", unkomprimiert, static_cast<int>(daten.size()), zeiger},
         {nullptr, 0, 0, nullptr},
     };
     try {

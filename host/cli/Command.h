@@ -22,10 +22,11 @@ struct Command {
     const char* name;
     // Argument synopsis for the usage text, such as "<key>".
     const char* synopsis;
-    // How many arguments the command takes.
+    // How many arguments the command takes (at least, when `moreArguments`).
     std::size_t argumentCount;
     // Returns the exit status; throws CliError for failures worth one line.
     int (*run)(CommandContext& context);
+    bool moreArguments = false;
 };
 
 const std::vector<Command>& commands();

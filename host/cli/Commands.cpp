@@ -5,12 +5,14 @@ namespace tovi::host::cli {
 int runInfo(CommandContext& context);
 int runConfig(CommandContext& context);
 int runSchemas(CommandContext& context);
+int runRead(CommandContext& context);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"info", "", 0, runInfo},
         {"config", "<key>", 1, runConfig},
         {"schemas", "<dir>", 1, runSchemas},
+        {"read", "<file> <path>...", 2, runRead, true},
     };
     return table;
 }

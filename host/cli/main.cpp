@@ -49,7 +49,9 @@ CommandLine parse(int argc, char** argv) {
     }
     line.command = &*it;
     line.arguments.assign(argv + i + 1, argv + argc);
-    if (line.arguments.size() != it->argumentCount) {
+    const bool countFits = it->moreArguments ? line.arguments.size() >= it->argumentCount
+                                             : line.arguments.size() == it->argumentCount;
+    if (!countFits) {
         throw UsageError(std::string("usage: tovi-host [--plugin PATH] ") + it->name +
                          (*it->synopsis ? " " : "") + it->synopsis);
     }

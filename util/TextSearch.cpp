@@ -1,0 +1,125 @@
+#include "util/TextSearch.h"
+
+#include "util/CodePointSet.h"
+#include "util/TextCut.h"
+
+#include <algorithm>
+
+namespace tovi::util {
+
+namespace {
+
+// Start of the first (or, with `last`, the last) code point at or after `from` for which
+// membership in `set` equals `member`.
+std::size_t searchSet(const std::string& text, const CodePointSet& set, std::size_t from, bool member, bool last)
+{
+    std::size_t found = kNoPosition;
+    std::size_t position = from;
+    while (position < text.size()) {
+        const std::size_t start = position;
+        if (set.contains(readCodePoint(position, text)) == member) {
+            found = start;
+            if (!last) {
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+std::size_t findFirstOf(const std::string& text, const std::string& set, std::size_t from)
+{
+    const CodePointSet codePoints(set);
+    if (!codePoints.isValid() || codePoints.isEmpty()) {
+        return kNoPosition;
+    }
+    return searchSet(text, codePoints, from, true, false);
+}
+
+std::size_t findFirstNotOf(const std::string& text, const std::string& set, std::size_t from)
+{
+    const CodePointSet codePoints(set);
+    if (!codePoints.isValid()) {
+        return kNoPosition;
+    }
+    return codePoints.isEmpty() ? 0 : searchSet(text, codePoints, from, false, false);
+}
+
+std::size_t findLastOf(const std::string& text, const std::string& set, std::size_t from)
+{
+    const CodePointSet codePoints(set);
+    if (!codePoints.isValid()) {
+        return kNoPosition;
+    }
+    return codePoints.isEmpty() ? 0 : searchSet(text, codePoints, from, true, true);
+}
+
+std::size_t findLastNotOf(const std::string& text, const std::string& set, std::size_t from)
+{
+    const CodePointSet codePoints(set);
+    if (!codePoints.isValid()) {
+        return kNoPosition;
+    }
+    if (codePoints.isEmpty()) {
+        return previousCodePointPosition(kNoPosition, text);
+    }
+    return searchSet(text, codePoints, from, false, true);
+}
+
+bool startsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool endsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+bool endsWithOccurrence(const std::string& text, const std::string& part)
+{
+    if (part.size() >= text.size()) {
+        return false;
+    }
+    if (part.empty()) {
+        return true;
+    }
+    std::size_t lastEnd = kNoPosition;
+    for (std::size_t found = text.find(part); found != std::string::npos; found = text.find(part, lastEnd)) {
+        lastEnd = found + part.size();
+    }
+    return lastEnd == text.size();
+}
+
+std::size_t findLast(const std::string& text, const std::string& part)
+{
+    return text.rfind(part);
+}
+
+std::size_t findInPrefix(const std::string& text, const std::string& part, unsigned n)
+{
+    if (part.empty()) {
+        return 0;
+    }
+    if (text.empty() || n == 0) {
+        return kNoPosition;
+    }
+    return left(text, n).find(part);
+}
+
+int countChar(const std::string& text, const char* c)
+{
+    if (c == nullptr) {
+        return 0;
+    }
+    return static_cast<int>(std::count(text.begin(), text.end(), *c));
+}
+
+} // namespace tovi::util

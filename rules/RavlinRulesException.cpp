@@ -4,8 +4,8 @@
 
 namespace ravlinrules_52_0 {
 
-RavlinRulesException::RavlinRulesException(const std::string& meldung, std::string anwendung,
-                                           std::string appVersion, std::string datenart)
+RavlinRulesException::RavlinRulesException(const std::string& meldung, std::string anwendung, std::string appVersion,
+                                           std::string datenart)
     : std::runtime_error(meldung), anwendung(std::move(anwendung)), appVersion(std::move(appVersion)),
       datenart(std::move(datenart))
 {

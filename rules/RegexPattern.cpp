@@ -19,9 +19,9 @@ RegexPattern::RegexPattern(const std::string& pattern, int options)
 {
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                                         static_cast<uint32_t>(options) | ALWAYS_OPTIONS, &errorCode,
-                                         &errorOffset, nullptr);
+    pcre2_code* compiled =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                      static_cast<uint32_t>(options) | ALWAYS_OPTIONS, &errorCode, &errorOffset, nullptr);
     if (compiled == nullptr) {
         throw std::runtime_error("Pattern " + pattern + " nicht valide");
     }

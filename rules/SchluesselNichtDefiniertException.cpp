@@ -4,8 +4,7 @@ namespace ravlinrules_52_0 {
 
 SchluesselNichtDefiniertException::SchluesselNichtDefiniertException(const std::string& schluessel,
                                                                      const IMetaEntity* entity)
-    : std::runtime_error("Unbekannter Schluessel '" + schluessel +
-                         "' beim Zugriff auf die Metadatenschnittstelle."),
+    : std::runtime_error("Unbekannter Schluessel '" + schluessel + "' beim Zugriff auf die Metadatenschnittstelle."),
       schluessel(schluessel), entity(entity)
 {
 }

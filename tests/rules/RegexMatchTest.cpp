@@ -68,7 +68,7 @@ TEST(RegexMatchTest, Utf8SubjectsCountCodePoints)
 TEST(RegexMatchTest, InvalidUtf8SubjectIsNoMatch)
 {
     const RegexPattern pattern(".*");
-    for (const std::string subject : {"\xC3", "a\xFF" "b", "\xED\xA0\x80"}) {
+    for (const std::string subject : {"\xC3", "a\xFF!", "\xED\xA0\x80"}) {
         RegexMatch match(pattern, subject);
         EXPECT_FALSE(match.matchesWhole()) << subject.size();
     }

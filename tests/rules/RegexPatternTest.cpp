@@ -27,10 +27,7 @@ TEST(RegexPatternTest, InvalidPatternNamesItselfInTheMessage)
     }
 }
 
-TEST(RegexPatternTest, InvalidUtf8PatternDoesNotCompile)
-{
-    EXPECT_THROW(RegexPattern("a\xC3"), std::runtime_error);
-}
+TEST(RegexPatternTest, InvalidUtf8PatternDoesNotCompile) { EXPECT_THROW(RegexPattern("a\xC3"), std::runtime_error); }
 
 TEST(RegexPatternTest, AnchoredAtBothEnds)
 {

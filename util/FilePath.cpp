@@ -23,6 +23,14 @@ constexpr int kPathConversionError = 610001001;
 constexpr int kDirectoryQueryError = 610001014;
 constexpr int kFileSystemError = 610001053;
 
+// Message texts; all but kNoMultiByteForm are followed by the system error number.
+constexpr const char* kNoTempDirectory =
+    "Konnte das Anwenderverzeichnis fuer temporaere Dateien nicht ermitteln, Systemfehlercode ";
+constexpr const char* kNoCurrentDirectory = "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode ";
+constexpr const char* kNoMultiByteForm =
+    "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind";
+constexpr const char* kNarrowingFailed = "Fehler bei der Pfadkonvertierung von Unicode- nach Multibyte-Encoding";
+
 // System errors of an attribute query that mean the path names nothing.
 constexpr int kAbsenceErrors[] = {
     platform::error::fileNotFound, platform::error::pathNotFound,   platform::error::invalidDrive,
@@ -379,9 +387,7 @@ FilePath tempDirectory()
 {
     const platform::PathResult result = platform::getTempPath();
     if (result.error != platform::error::success) {
-        throw ToviException(kDirectoryQueryError,
-                            "Konnte das Anwenderverzeichnis fuer temporaere Dateien nicht ermitteln, Systemfehlercode " +
-                                toString(result.error));
+        throw ToviException(kDirectoryQueryError, kNoTempDirectory + toString(result.error));
     }
     return FilePath(result.path);
 }
@@ -390,9 +396,7 @@ FilePath currentDirectory()
 {
     const platform::PathResult result = platform::getCurrentDirectory();
     if (result.error != platform::error::success) {
-        throw ToviException(kDirectoryQueryError,
-                            "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " +
-                                toString(result.error));
+        throw ToviException(kDirectoryQueryError, kNoCurrentDirectory + toString(result.error));
     }
     return FilePath(result.path);
 }
@@ -421,13 +425,10 @@ std::string narrowPath(const char16_t* text)
     }
     platform::MultiByteText narrow = platform::wideToMultiByte(platform::fileApiCodePage(), text, '?');
     if (narrow.error != platform::error::success) {
-        throw ToviException(kPathConversionError,
-                            "Fehler bei der Pfadkonvertierung von Unicode- nach Multibyte-Encoding" +
-                                toString(narrow.error));
+        throw ToviException(kPathConversionError, kNarrowingFailed + toString(narrow.error));
     }
     if (narrow.usedDefaultChar) {
-        throw ToviException(kDirectoryQueryError,
-                            "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
+        throw ToviException(kDirectoryQueryError, kNoMultiByteForm);
     }
     return std::move(narrow.text);
 }

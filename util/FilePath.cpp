@@ -3,6 +3,7 @@
 #include "host/platform/CodePage.h"
 #include "host/platform/FileSystem.h"
 #include "host/platform/SystemError.h"
+#include "util/CharacterClasses.h"
 #include "util/ToString.h"
 #include "util/ToviException.h"
 
@@ -55,11 +56,6 @@ std::string textOrEmpty(const char* text)
 bool endsWithSeparator(const std::string& text)
 {
     return !text.empty() && text.back() == kSeparator;
-}
-
-bool isAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 // Position of the last ':' or '\', or npos.
@@ -336,7 +332,7 @@ int FilePath::pathKind() const
     if (path[0] == kSeparator && path[1] == kSeparator) {
         return path[2] == '?' || path[2] == '.' ? devicePath : networkPath;
     }
-    if (isAsciiLetter(path[0]) && path[1] == ':' && path[2] == kSeparator) {
+    if (isAsciiLetter(static_cast<unsigned char>(path[0])) && path[1] == ':' && path[2] == kSeparator) {
         return drivePath;
     }
     return relativePath;

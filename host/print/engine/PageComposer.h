@@ -1,0 +1,28 @@
+// Lays out the page templates of a print template, in print order, on A4 pages: takes the first
+// alternative whose condition holds, expands the variables, wraps and aligns the texts and
+// keeps the items whose page range covers the page.
+#pragma once
+
+#include "host/print/engine/PlacedItem.h"
+#include "host/print/engine/PrintTemplate.h"
+#include "host/print/engine/TextMeasure.h"
+#include "host/print/engine/VariableExpander.h"
+
+#include <functional>
+#include <vector>
+
+namespace tovi::print2::engine {
+
+constexpr double kPageWidth = 210;
+constexpr double kPageHeight = 297;
+
+// Names of the page-number variables that items with seitenzahlen="ja" may use.
+constexpr const char* kPageNumberVariable = "haru.seitennummer";
+constexpr const char* kPageCountVariable = "haru.seitengesamt";
+
+using ConditionCheck = std::function<bool(const Alternative& alternative)>;
+
+std::vector<PlacedItem> composePages(const PrintTemplate& printTemplate, int pageCount, const VariableLookup& lookup,
+                                     const ConditionCheck& condition, const TextMeasure& measure);
+
+} // namespace tovi::print2::engine

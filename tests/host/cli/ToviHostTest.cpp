@@ -1,0 +1,152 @@
+// Runs the built tovi-host against the built plug-in and checks what it prints and how it exits.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+struct HostRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// `arguments` is pasted into a shell command line; the tests pass nothing that needs quoting.
+HostRun runHost(const std::string& arguments) {
+    const std::string errFile = ::testing::TempDir() + "tovi_host_stderr_" + std::to_string(getpid()) + ".txt";
+    const std::string command = std::string(TOVI_HOST_PROGRAM) + " " + arguments + " 2>" + errFile;
+    HostRun run{-1, "", ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return run;
+    }
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        run.out.append(buffer, n);
+    }
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = readFile(errFile);
+    return run;
+}
+
+void expectOneLineError(const HostRun& run, int status) {
+    EXPECT_EQ(run.status, status);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_EQ(run.err.rfind("tovi-host: ", 0), 0u) << run.err;
+}
+
+TEST(ToviHostTest, InfoShowsVersionsRegistrationsAndTypes) {
+    const HostRun run = runHost("info");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "declareVersions \"42, 1, 4, 0\" \"2025, 42, 1, 4\" \"42.0.0.0\"\n"
+              "registerService 4 tovi_plugin_get_processinginformation_service_uzbescheid_uzmitteilung "
+              "RavlinBereitstellung\n"
+              "registerService 7 tovi_plugin_get_schema_resolver_service RavlinBereitstellung\n"
+              "registerService 2 tovi_plugin_get_ravlindataprocessing_service_bescheid_mitteilung "
+              "RavlinBereitstellung\n"
+              "registerService 1 tovi_plugin_get_selectlist_service RavlinBereitstellung\n"
+              "registerService 4 tovi_plugin_get_processinginformation_service_uzantwort UZAntwort\n"
+              "registerService 7 tovi_plugin_get_schema_resolver_service UZAntwort\n"
+              "registerService 2 tovi_plugin_get_ravlindataprocessing_service_antwort UZAntwort\n"
+              "registerService 1 tovi_plugin_get_selectlist_service UZAntwort\n"
+              "registerService 4 tovi_plugin_get_processinginformation_service_uzkurzmitteilung UZKurzmitteilung\n"
+              "registerService 7 tovi_plugin_get_schema_resolver_service UZKurzmitteilung\n"
+              "registerService 2 tovi_plugin_get_ravlindataprocessing_service_kurzmitteilung UZKurzmitteilung\n"
+              "registerService 1 tovi_plugin_get_selectlist_service UZKurzmitteilung\n"
+              "pluginTypes 2\n");
+}
+
+TEST(ToviHostTest, ExplicitPluginPathIsUsed) {
+    const HostRun run = runHost(std::string("--plugin ") + TOVI_PLUGIN_PATH + " info");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("pluginTypes 2\n"), std::string::npos);
+}
+
+TEST(ToviHostTest, ConfigPrintsTheListOfEachKey) {
+    const std::string common =
+        "isBetaVersion=false\n"
+        "verfahren=RavlinBereitstellung\n"
+        "allowNonAuthenticatedTransmission=false\n"
+        "allowAuthenticatedTransmission=true\n"
+        "allowToviCheckXml=true\n"
+        "allowPrinting=true\n"
+        "validReceiver=C\n";
+    struct Case {
+        const char* key;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"RavlinBereitstellung",
+         common + "validateXmlFull=true\nmaxCompressedSize=524288000\nmaxInputSize=471859200\n"},
+        {"UZAntwort", common + "validateXmlFull=true\nmaxCompressedSize=62914560\nmaxInputSize=56623104\n"},
+        {"UZKurzmitteilung", common},
+    };
+    for (const Case& c : cases) {
+        const HostRun run = runHost(std::string("config ") + c.key);
+        EXPECT_EQ(run.status, 0) << c.key << ": " << run.err;
+        EXPECT_EQ(run.out, c.expected) << c.key;
+    }
+}
+
+TEST(ToviHostTest, SchemasWritesTheThreeSchemasAsAuthored) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("tovi_host_schemas_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const HostRun run = runHost("schemas " + dir.string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    const char* names[] = {"ravlin11_bereitstellung_extern.xsd", "RavlinBereitstellung_4_2_5.xsd",
+                           "Anhaenge-simple-4.xsd"};
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 3u);
+    for (const char* name : names) {
+        const std::string authored = readFile(std::filesystem::path(TOVI_SCHEMA_DIR) / name);
+        ASSERT_FALSE(authored.empty()) << name;
+        EXPECT_EQ(readFile(dir / name), authored) << name;
+        EXPECT_NE(run.out.find(std::string(name) + " " + std::to_string(authored.size()) + "\n"), std::string::npos)
+            << run.out;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ToviHostTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
+    const char* cases[] = {
+        "",
+        "frobnicate",
+        "info extra",
+        "config",
+        "config UZAntwort UZKurzmitteilung",
+        "config UZBescheid",
+        "--plugin",
+        "--plugin /nonexistent/checkRavlinBereitstellung.so info",
+        "schemas /nonexistent/dir",
+    };
+    for (const char* arguments : cases) {
+        SCOPED_TRACE(arguments);
+        expectOneLineError(runHost(arguments), 2);
+    }
+    // A file that is no plug-in module.
+    expectOneLineError(runHost(std::string("--plugin ") + TOVI_SCHEMA_DIR + "/Anhaenge-simple-4.xsd info"), 2);
+}
+
+} // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -159,6 +161,13 @@ TEST(PluginModuleSymbolsTest, ExportsOnlyTheUndecoratedEntryPoints) {
     for (const std::string& symbol : required) {
         EXPECT_EQ(symbols.count(symbol), 1u) << "missing export " << symbol;
     }
+}
+
+TEST(PluginModuleFileTest, CarriesTheVersionsBehindTheirMarkers) {
+    std::ifstream in(TOVI_PLUGIN_PATH, std::ios::binary);
+    const std::string module((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(module.find("\xC2\xA7TOVIVERSIONPROD=42, 1, 4, 0"), std::string::npos);
+    EXPECT_NE(module.find("\xC2\xA7TOVIVERSIONFILE=2025, 42, 1, 4"), std::string::npos);
 }
 
 TEST_F(PluginModuleTest, EachGetterCallBuildsItsOwnServiceThatDeletesOnlyItsContext) {

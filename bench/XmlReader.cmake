@@ -1,0 +1,1 @@
+tovi_add_benchmark(XmlReader LIBS tovi_util)

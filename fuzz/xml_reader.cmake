@@ -1,0 +1,1 @@
+tovi_add_fuzzer(xml_reader LIBS tovi_util)

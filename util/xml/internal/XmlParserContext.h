@@ -1,0 +1,53 @@
+// The reusable state of one progressive parse: the parser, where it stands in the document and
+// what it knows about the elements that are open there.
+#pragma once
+
+#include "util/xml/ResultColumn.h"
+#include "util/xml/XPathStep.h"
+#include "util/xml/internal/Transcoding.h"
+
+#include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tovi::util::xml::internal {
+
+struct OpenElement {
+    std::uint64_t contentStart; // just after the start tag
+    std::uint64_t elementStart; // the "<" of the start tag
+};
+
+class XmlParserContext {
+public:
+    XmlParserContext();
+    XmlParserContext(const XmlParserContext&) = delete;
+    XmlParserContext& operator=(const XmlParserContext&) = delete;
+    ~XmlParserContext();
+
+    // The parser's position as an offset into the caller's buffer.
+    std::uint64_t sourceOffset() const { return reader->getSrcOffset() + bomLength; }
+
+    TranscoderHolder utf8;
+    std::unique_ptr<xercesc::SAX2XMLReader> reader;
+    xercesc::XMLPScanToken token;
+    // Where the current parse step began.
+    std::uint64_t lastOffset = 0;
+    // The parser does not count a byte-order mark in its offsets; this puts it back.
+    std::uint64_t bomLength = 0;
+    // Per open level: how many children of each local name were seen so far.
+    std::vector<std::unordered_map<std::string, int>> childCounts;
+    std::vector<OpenElement> openElements;
+    XPath elementPath;
+    std::string encodingName;
+    bool encodingDeclared = false;
+    bool continueParsing = true;
+    // Per open level: the namespace declarations in scope there.
+    std::vector<PrefixMap> prefixMaps;
+};
+
+} // namespace tovi::util::xml::internal

@@ -1,0 +1,199 @@
+#include "util/xml/internal/XmlReaderHandler.h"
+
+#include "util/xml/internal/XmlReaderHandlerException.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+
+#include <algorithm>
+
+namespace tovi::util::xml::internal {
+
+namespace {
+
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, const QueryPathNode& root,
+    const std::string& stopPath, XmlParserContext& context, TransformationSet& transformations, std::string* output)
+    : data(data),
+      length(length),
+      matchTree(root),
+      stopPath(parseXPath(stopPath)),
+      context(context),
+      transformations(transformations),
+      output(output)
+{
+    for (const TransformationSet::Entry& entry : transformations.getEntries())
+        transformationPaths.push_back(parseXPath(entry.path));
+}
+
+std::string XmlReaderHandler::utf8(const XMLCh* text) const
+{
+    return transcodeToUtf8(text, -1, context.utf8, TranscodeFailure::AsciiFallback);
+}
+
+ByteRange XmlReaderHandler::range(std::uint64_t begin, std::uint64_t end) const
+{
+    begin = std::min<std::uint64_t>(begin, length);
+    end = std::clamp<std::uint64_t>(end, begin, length);
+    return {data + begin, static_cast<std::size_t>(end - begin)};
+}
+
+bool XmlReaderHandler::captureAndCheckComplete(ByteRange value, ByteRange element)
+{
+    if (matchTree.capture(context.elementPath, value, element, context.prefixMaps.back())
+        && matchTree.canStopWhenComplete() && matchTree.isComplete())
+        stopRequested = true;
+    return stopRequested;
+}
+
+void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
+    const xercesc::Attributes& attributes)
+{
+    std::string name = utf8(localName);
+    const int occurrence = ++context.childCounts.back()[name];
+    pushStep(context.elementPath, std::move(name), occurrence, XPathStep::Element);
+    context.childCounts.emplace_back();
+
+    const std::uint64_t startTagEnd = context.sourceOffset();
+    context.openElements.push_back({startTagEnd, context.lastOffset});
+
+    if (!stopPath.empty() && matchesFully(stopPath, context.elementPath)) {
+        stopRequested = true;
+        context.prefixMaps.emplace_back();
+        return;
+    }
+    captureAttributes(attributes, startTagEnd);
+    context.prefixMaps.emplace_back();
+    if (stopRequested || output == nullptr)
+        return;
+    for (const XPath& path : transformationPaths) {
+        if (matchesFully(path, context.elementPath))
+            copyThrough(startTagEnd);
+    }
+}
+
+// Attribute values are taken from the raw start tag, between their quotes; the parser numbers
+// the attributes (namespace declarations included) in the order they are written.
+void XmlReaderHandler::captureAttributes(const xercesc::Attributes& attributes, std::uint64_t startTagEnd)
+{
+    const std::size_t limit = static_cast<std::size_t>(std::min<std::uint64_t>(startTagEnd, length));
+    std::size_t pos = static_cast<std::size_t>(std::min<std::uint64_t>(context.lastOffset, limit));
+    while (pos < limit && data[pos] != '<')
+        ++pos;
+    while (pos < limit && !isXmlSpace(data[pos]) && data[pos] != '>')
+        ++pos;
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+        while (pos < limit && isXmlSpace(data[pos]))
+            ++pos;
+        while (pos < limit && !isXmlSpace(data[pos]) && data[pos] != '=')
+            ++pos;
+        while (pos < limit && data[pos] != '"' && data[pos] != '\'')
+            ++pos;
+        if (pos >= limit)
+            return;
+        const char quote = data[pos];
+        const std::size_t valueStart = ++pos;
+        while (pos < limit && data[pos] != quote)
+            ++pos;
+        if (pos >= limit)
+            return;
+        pushStep(context.elementPath, utf8(attributes.getLocalName(i)), -1, XPathStep::Attribute);
+        const bool stop = captureAndCheckComplete(range(valueStart, pos), ByteRange{});
+        popStep(context.elementPath);
+        ++pos;
+        if (stop)
+            return;
+    }
+}
+
+void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qualifiedName)
+{
+    if (context.openElements.empty())
+        return;
+    const OpenElement open = context.openElements.back();
+    const ByteRange value = range(open.contentStart, std::max(open.contentStart, context.lastOffset));
+    const ByteRange element = range(open.elementStart, context.sourceOffset());
+    if (context.prefixMaps.size() > 1)
+        context.prefixMaps.pop_back();
+    captureAndCheckComplete(value, element);
+    context.openElements.pop_back();
+    if (output != nullptr)
+        writeReplacements(qualifiedName);
+    popStep(context.elementPath);
+    if (context.childCounts.size() > 1)
+        context.childCounts.pop_back();
+}
+
+void XmlReaderHandler::copyThrough(std::uint64_t end)
+{
+    end = std::min<std::uint64_t>(end, length);
+    if (end <= copyPosition)
+        return;
+    output->append(data + copyPosition, static_cast<std::size_t>(end - copyPosition));
+    copyPosition = end;
+}
+
+void XmlReaderHandler::writeReplacements(const XMLCh* qualifiedName)
+{
+    const std::uint64_t endTagStart = context.lastOffset;
+    for (std::size_t i = 0; i < transformationPaths.size(); ++i) {
+        if (!matchesFully(transformationPaths[i], context.elementPath))
+            continue;
+        ITransformationFunction& function = *transformations.getEntries()[i].function;
+        if (copyPosition <= endTagStart) {
+            const ByteRange old = range(copyPosition, endTagStart);
+            const std::string replacement = function.transform(std::string(old.data, old.length));
+            transformations.recordPosition(i, {output->size(), replacement.size()});
+            *output += replacement;
+            copyPosition = endTagStart;
+            continue;
+        }
+        // An empty-element tag, already copied: reopen it as a start tag with an end tag.
+        const std::string replacement = function.transform(std::string());
+        const std::size_t tagEnd = output->rfind('>');
+        const std::size_t slash = tagEnd == std::string::npos ? std::string::npos : output->rfind('/', tagEnd);
+        if (replacement.empty() || slash == std::string::npos) {
+            transformations.recordPosition(i, {output->size(), 0});
+            continue;
+        }
+        output->resize(slash);
+        *output += '>';
+        transformations.recordPosition(i, {output->size(), replacement.size()});
+        *output += replacement + "</" + utf8(qualifiedName) + ">";
+        copyPosition = std::min<std::uint64_t>(context.sourceOffset(), length);
+    }
+}
+
+void XmlReaderHandler::finishOutput()
+{
+    if (output != nullptr)
+        copyThrough(length);
+}
+
+void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri)
+{
+    context.prefixMaps.back()[utf8(prefix)] = utf8(uri);
+}
+
+void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix)
+{
+    context.prefixMaps.back().erase(utf8(prefix));
+}
+
+void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception)
+{
+    throw xercesc::SAXParseException(exception);
+}
+
+void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const)
+{
+    throw XmlReaderHandlerException("DOCTYPE-Deklarationen sind in den XML-Daten nicht erlaubt");
+}
+
+} // namespace tovi::util::xml::internal

@@ -3,6 +3,7 @@
 #include "host/platform/CodePage.h"
 #include "host/platform/FileSystem.h"
 #include "host/platform/SystemError.h"
+#include "util/ToString.h"
 #include "util/ToviException.h"
 
 #include <algorithm>
@@ -65,11 +66,6 @@ bool isDotComponent(const std::string& text, std::size_t nameStart)
     return (length == 1 || length == 2) && text.find_first_not_of('.', nameStart) == std::string::npos;
 }
 
-std::string systemErrorText(int systemError)
-{
-    return std::to_string(systemError);
-}
-
 int statusOf(const platform::FileAttributes& attributes, const std::string& path)
 {
     if (attributes.valid) {
@@ -80,7 +76,7 @@ int statusOf(const platform::FileAttributes& attributes, const std::string& path
     }
     throw ToviException(kFileSystemError, "Die Dateiattribute von " + path +
                                               " konnten nicht gelesen werden, Systemfehlercode " +
-                                              systemErrorText(attributes.error));
+                                              toString(attributes.error));
 }
 
 } // namespace
@@ -361,7 +357,7 @@ std::u16string FilePath::toWidePath() const
     if (wide.error != platform::error::success) {
         throw ToviException(kPathConversionError, "Fehler bei der Pfadkonvertierung von " + text +
                                                       " nach UTF-16, Systemfehlercode " +
-                                                      systemErrorText(wide.error));
+                                                      toString(wide.error));
     }
     return std::move(wide.text);
 }
@@ -385,7 +381,7 @@ FilePath tempDirectory()
     if (result.error != platform::error::success) {
         throw ToviException(kDirectoryQueryError,
                             "Konnte das Anwenderverzeichnis fuer temporaere Dateien nicht ermitteln, Systemfehlercode " +
-                                systemErrorText(result.error));
+                                toString(result.error));
     }
     return FilePath(result.path);
 }
@@ -396,7 +392,7 @@ FilePath currentDirectory()
     if (result.error != platform::error::success) {
         throw ToviException(kDirectoryQueryError,
                             "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " +
-                                systemErrorText(result.error));
+                                toString(result.error));
     }
     return FilePath(result.path);
 }
@@ -427,7 +423,7 @@ std::string narrowPath(const char16_t* text)
     if (narrow.error != platform::error::success) {
         throw ToviException(kPathConversionError,
                             "Fehler bei der Pfadkonvertierung von Unicode- nach Multibyte-Encoding" +
-                                systemErrorText(narrow.error));
+                                toString(narrow.error));
     }
     if (narrow.usedDefaultChar) {
         throw ToviException(kDirectoryQueryError,

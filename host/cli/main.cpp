@@ -49,7 +49,10 @@ CommandLine parse(int argc, char** argv) {
     }
     line.command = &*it;
     line.arguments.assign(argv + i + 1, argv + argc);
-    if (it->argumentCount != kAnyArgumentCount && line.arguments.size() != it->argumentCount) {
+    const std::size_t count = line.arguments.size();
+    const bool countFits = it->argumentCount == kAnyArgumentCount ||
+                           (it->moreArguments ? count >= it->argumentCount : count == it->argumentCount);
+    if (!countFits) {
         throw UsageError(std::string("usage: tovi-host [--plugin PATH] ") + it->name +
                          (*it->synopsis ? " " : "") + it->synopsis);
     }

@@ -1,5 +1,6 @@
 // Loads the built plug-in module as the host does and checks what it registers and what its getters build.
 #include "host/iface/IProcessingInfoService.h"
+#include "host/iface/IRavlinDataProcessingService.h"
 #include "host/iface/ISchemaResolverService.h"
 #include "host/iface/ISelectListService.h"
 #include "host/lib/Inflate.h"
@@ -145,22 +146,7 @@ TEST(PluginModuleSymbolsTest, ExportsOnlyTheUndecoratedEntryPoints) {
         "tovi_plugin_get_schema_resolver_service",
         "tovi_plugin_get_selectlist_service",
     };
-    const std::set<std::string> required = {
-        "tovi_plugin2_initialize",
-        "tovi_plugin_get_types",
-        "tovi_plugin_get_processinginformation_service_uzbescheid_uzmitteilung",
-        "tovi_plugin_get_processinginformation_service_uzantwort",
-        "tovi_plugin_get_processinginformation_service_uzkurzmitteilung",
-        "tovi_plugin_get_schema_resolver_service",
-        "tovi_plugin_get_selectlist_service",
-    };
-    const std::set<std::string> symbols = exportedSymbols();
-    for (const std::string& symbol : symbols) {
-        EXPECT_EQ(exports.count(symbol), 1u) << "unexpected export " << symbol;
-    }
-    for (const std::string& symbol : required) {
-        EXPECT_EQ(symbols.count(symbol), 1u) << "missing export " << symbol;
-    }
+    EXPECT_EQ(exportedSymbols(), exports);
 }
 
 TEST(PluginModuleFileTest, CarriesTheVersionsBehindTheirMarkers) {
@@ -174,6 +160,11 @@ TEST_F(PluginModuleTest, EachGetterCallBuildsItsOwnServiceThatDeletesOnlyItsCont
     expectIndependentServices<IProcessingInfoService>("tovi_plugin_get_processinginformation_service_uzantwort");
     expectIndependentServices<ISchemaResolverService>("tovi_plugin_get_schema_resolver_service");
     expectIndependentServices<ISelectListService>("tovi_plugin_get_selectlist_service");
+    for (const char* getter : {"tovi_plugin_get_ravlindataprocessing_service_bescheid_mitteilung",
+                               "tovi_plugin_get_ravlindataprocessing_service_antwort",
+                               "tovi_plugin_get_ravlindataprocessing_service_kurzmitteilung"}) {
+        expectIndependentServices<IRavlinDataProcessingService>(getter);
+    }
 }
 
 TEST_F(PluginModuleTest, ProcessingInformationAnswersTheListOfItsKey) {

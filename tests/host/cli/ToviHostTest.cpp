@@ -147,8 +147,9 @@ TEST(ToviHostTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
         SCOPED_TRACE(arguments);
         expectOneLineError(runHost(arguments), 2);
     }
-    // A file that is no plug-in module.
+    // A file that is no plug-in module, and a shared library that is no plug-in.
     expectOneLineError(runHost(std::string("--plugin ") + TOVI_SCHEMA_DIR + "/Anhaenge-simple-4.xsd info"), 2);
+    expectOneLineError(runHost(std::string("--plugin ") + TOVI_HOST_LIBRARY + " info"), 2);
 }
 
 TEST(ToviHostTest, ReadPrintsStatusAndEveryValue) {

@@ -114,12 +114,6 @@ std::uint16_t zahlAus(const std::string& ziffern)
     return static_cast<std::uint16_t>(zahl);
 }
 
-int teilOder(const Datumsteile& teile, char buchstabe, int standard)
-{
-    const auto found = teile.find(buchstabe);
-    return found == teile.end() ? standard : found->second;
-}
-
 ptime zeitpunktAus(const Datumsteile& teile)
 {
     const boost::gregorian::date datum(static_cast<unsigned short>(teilOder(teile, 'y', 1970)),
@@ -139,6 +133,12 @@ void schreibeZweistellig(std::string& ziel, long zahl)
 }
 
 } // namespace
+
+int teilOder(const Datumsteile& teile, char buchstabe, int standard)
+{
+    const auto found = teile.find(buchstabe);
+    return found == teile.end() ? standard : found->second;
+}
 
 std::vector<char> getTeilReihenfolge(const std::string& muster)
 {

@@ -3,6 +3,9 @@
 #include "host/iface/IRavlinDataProcessingService.h"
 #include "host/iface/ISchemaResolverService.h"
 #include "host/iface/ISelectListService.h"
+#include "host/lib/Datensatz.h"
+#include "host/lib/DefaultFactories.h"
+#include "host/lib/FactoryTable.h"
 #include "host/lib/Inflate.h"
 #include "host/lib/PluginSession.h"
 
@@ -247,6 +250,25 @@ TEST_F(PluginModuleTest, SchemaResolverServesTheEmbeddedSchemasWithTheirTrueSize
         EXPECT_EQ(inflatedSize, 0);
         EXPECT_EQ(compressedSize, -1);
     }
+}
+
+// The module finds the host's factories in the host library of this process: a change to the table here is
+// what the plug-in sees.
+TEST_F(PluginModuleTest, UsesTheFactoryTableOfTheHostLibrary) {
+    int deleted = 0;
+    auto service = build<IRavlinDataProcessingService>(
+        "tovi_plugin_get_ravlindataprocessing_service_antwort", deleted);
+    Datensatz datensatz("<Ravlin/>", "UZSonstiges");
+    hostLogger().clear();
+    EXPECT_EQ(service->checkDatensatz(&datensatz, 0), 610301111);
+    ASSERT_EQ(hostLogger().entries().size(), 1u);
+    EXPECT_EQ(hostLogger().entries()[0].level, 4);
+
+    setNullFactory(kFactoryPluginLogger);
+    hostLogger().clear();
+    EXPECT_EQ(service->checkDatensatz(&datensatz, 0), 610301111);
+    restoreDefaultFactories();
+    EXPECT_TRUE(hostLogger().entries().empty());
 }
 
 TEST_F(PluginModuleTest, SelectListServiceHasNoLists) {

@@ -140,13 +140,31 @@ TEST(ToviHostTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
         "--plugin",
         "--plugin /nonexistent/checkRavlinBereitstellung.so info",
         "schemas /nonexistent/dir",
+        "read",
+        "read /nonexistent/file.xml /r",
     };
     for (const char* arguments : cases) {
         SCOPED_TRACE(arguments);
         expectOneLineError(runHost(arguments), 2);
     }
-    // A file that is no plug-in module.
+    // A file that is no plug-in module, and a shared library that is no plug-in.
     expectOneLineError(runHost(std::string("--plugin ") + TOVI_SCHEMA_DIR + "/Anhaenge-simple-4.xsd info"), 2);
+    expectOneLineError(runHost(std::string("--plugin ") + TOVI_HOST_LIBRARY + " info"), 2);
+}
+
+TEST(ToviHostTest, ReadPrintsStatusAndEveryValue) {
+    const std::string file = ::testing::TempDir() + "tovi_host_read_" + std::to_string(getpid()) + ".xml";
+    std::ofstream(file) << "<r><a k=\"1&amp;2\">x&lt;y</a><a>z</a></r>";
+    const HostRun run = runHost("read " + file + " /r/a /r/a/@k /r/b");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "status=0\n/r/a[1]=x<y\n/r/a[2]=z\n/r/a/@k[1]=1&2\n");
+
+    std::ofstream(file) << "<r><a>1</a><a>";
+    const HostRun broken = runHost("read " + file + " /r/a");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.out, "status=3\nerror=Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 15. Nachricht: "
+                          "\"input ended before all started tags were ended; last tag started is 'a'\"\n/r/a[1]=1\n");
+    std::remove(file.c_str());
 }
 
 } // namespace

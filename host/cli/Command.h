@@ -18,11 +18,13 @@ struct CommandContext {
     std::ostream& out;
 };
 
+constexpr std::size_t kAnyArgumentCount = static_cast<std::size_t>(-1);
+
 struct Command {
     const char* name;
     // Argument synopsis for the usage text, such as "<key>".
     const char* synopsis;
-    // How many arguments the command takes.
+    // How many arguments the command takes; kAnyArgumentCount when it reads options of its own.
     std::size_t argumentCount;
     // Returns the exit status; throws CliError for failures worth one line.
     int (*run)(CommandContext& context);

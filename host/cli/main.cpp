@@ -49,7 +49,7 @@ CommandLine parse(int argc, char** argv) {
     }
     line.command = &*it;
     line.arguments.assign(argv + i + 1, argv + argc);
-    if (line.arguments.size() != it->argumentCount) {
+    if (it->argumentCount != kAnyArgumentCount && line.arguments.size() != it->argumentCount) {
         throw UsageError(std::string("usage: tovi-host [--plugin PATH] ") + it->name +
                          (*it->synopsis ? " " : "") + it->synopsis);
     }

@@ -1,10 +1,9 @@
 #include "util/SimpleDate.h"
 
 #include "util/FromString.h"
-#include "util/NumberText.h"
+#include "util/PlaceholderText.h"
 #include "util/SystemClock.h"
 #include "util/TextCut.h"
-#include "util/TextReplace.h"
 #include "util/ToString.h"
 
 #include <boost/numeric/conversion/cast.hpp>
@@ -46,11 +45,6 @@ int daysBeforeMonthOf(std::int64_t month, std::int64_t year)
         days += daysInMonth(m, year);
     }
     return days;
-}
-
-std::string padded(int value, unsigned width)
-{
-    return zeroPadNumberText(toString(value), width);
 }
 
 } // namespace
@@ -205,25 +199,20 @@ SimpleDate& SimpleDate::operator-=(const SimpleDate& other)
 
 std::string SimpleDate::format(const std::string& pattern) const
 {
-    const std::string dd = padded(day, 2);
-    const std::string mm = padded(month, 2);
-    const std::string yy = padded(year % 100, 2);
+    const std::string dd = zeroPadded(day, 2);
+    const std::string mm = zeroPadded(month, 2);
+    const std::string yy = zeroPadded(year % 100, 2);
 
-    const std::pair<const char*, std::string> placeholders[] = {
-        {"%C", padded(year / 100, 2)},
+    return replacePlaceholders(pattern, {
+        {"%C", zeroPadded(year / 100, 2)},
         {"%d", dd},
         {"%D", dd + kDateSeparator + mm + kDateSeparator + yy},
         {"%e", util::toString(month)},
-        {"%F", dd + kDateSeparator + mm + kDateSeparator + padded(year, 4)},
+        {"%F", dd + kDateSeparator + mm + kDateSeparator + zeroPadded(year, 4)},
         {"%m", mm},
         {"%y", yy},
-        {"%Y", padded(year, 4)},
-    };
-    std::string text = pattern;
-    for (const auto& [placeholder, replacement] : placeholders) {
-        text = replaceAll(text, placeholder, replacement);
-    }
-    return text;
+        {"%Y", zeroPadded(year, 4)},
+    });
 }
 
 std::string SimpleDate::toString() const

@@ -1,11 +1,10 @@
 #include "util/SimpleTime.h"
 
+#include "util/FloorDivision.h"
 #include "util/FromString.h"
-#include "util/NumberText.h"
+#include "util/PlaceholderText.h"
 #include "util/SystemClock.h"
 #include "util/TextCut.h"
-#include "util/TextReplace.h"
-#include "util/ToString.h"
 
 #include <limits>
 
@@ -24,17 +23,6 @@ std::int64_t inRange(int value, int limit)
 std::int64_t countMilliseconds(int hours, int minutes, int seconds, int milliseconds)
 {
     return milliseconds + 1000 * (inRange(seconds, 60) + 60 * inRange(minutes, 60) + 3600 * inRange(hours, 24));
-}
-
-std::int64_t floorDivide(std::int64_t value, std::int64_t divisor)
-{
-    const std::int64_t quotient = value / divisor;
-    return value % divisor < 0 ? quotient - 1 : quotient;
-}
-
-std::string padded(int value, unsigned width)
-{
-    return zeroPadNumberText(toString(value), width);
 }
 
 int twelveHourClock(int hours)
@@ -141,13 +129,13 @@ SimpleTime& SimpleTime::operator-=(const SimpleTime& other)
 
 std::string SimpleTime::format(const std::string& pattern) const
 {
-    const std::string hh = padded(hours, 2);
-    const std::string twelve = padded(twelveHourClock(hours), 2);
-    const std::string mm = padded(minutes, 2);
-    const std::string ss = padded(seconds, 2);
+    const std::string hh = zeroPadded(hours, 2);
+    const std::string twelve = zeroPadded(twelveHourClock(hours), 2);
+    const std::string mm = zeroPadded(minutes, 2);
+    const std::string ss = zeroPadded(seconds, 2);
     const std::string amPm = hours >= 12 ? "pm" : "am";
 
-    const std::pair<const char*, std::string> placeholders[] = {
+    return replacePlaceholders(pattern, {
         {"%H", hh},
         {"%I", twelve},
         {"%M", mm},
@@ -156,13 +144,8 @@ std::string SimpleTime::format(const std::string& pattern) const
         {"%R", hh + kTimeSeparator + mm},
         {"%S", ss},
         {"%T", hh + kTimeSeparator + mm + kTimeSeparator + ss},
-        {"%X", padded(milliseconds, 3)},
-    };
-    std::string text = pattern;
-    for (const auto& [placeholder, replacement] : placeholders) {
-        text = replaceAll(text, placeholder, replacement);
-    }
-    return text;
+        {"%X", zeroPadded(milliseconds, 3)},
+    });
 }
 
 std::string SimpleTime::toString() const

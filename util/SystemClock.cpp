@@ -1,5 +1,7 @@
 #include "util/SystemClock.h"
 
+#include "util/FloorDivision.h"
+
 #include <chrono>
 #include <time.h>
 
@@ -10,12 +12,6 @@ namespace {
 // File time of 1970-01-01 00:00 UTC.
 constexpr std::int64_t kUnixEpochAsFileTime = 116444736000000000;
 constexpr std::int64_t kMicrosecondsPerSecond = 1000000;
-
-std::int64_t floorDivide(std::int64_t value, std::int64_t divisor)
-{
-    const std::int64_t quotient = value / divisor;
-    return value % divisor < 0 ? quotient - 1 : quotient;
-}
 
 std::uint64_t currentFileTime()
 {

@@ -53,7 +53,7 @@ TEST(Calendar, EveryDateComesBackFromItsDayNumber)
 {
     for (int year : {-5, -4, -3, -1, 0, 1, 2, 4, 100, 400, 1582, 1900, 1999, 2000, 2024, 2100, 9999}) {
         for (int month = 1; month <= 12; ++month) {
-            const int days = month == 2 ? (isLeapYear(year) ? 29 : 28) : (month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31);
+            const int days = daysBeforeMonth(month + 1, year) - daysBeforeMonth(month, year);
             for (int day = 1; day <= days; ++day) {
                 const SimpleDate date(year, month, day);
                 const SimpleDate back = SimpleDate::fromDayNumber(date.dayNumber());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace tovi::util {
@@ -43,15 +44,23 @@ TEST(FileTimeToUnixTime, NullPointerDoesNothing)
     EXPECT_EQ(microseconds, 7);
 }
 
+// std::time may read a coarser clock that lags the precise one by a tick, so the bounds come from the
+// same clock that getTimeOfDay reads.
+std::int64_t wallClockSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 TEST(GetTimeOfDay, ReadsTheSystemTimeAndTheZone)
 {
     std::int64_t seconds = 0;
     std::int64_t microseconds = -1;
     int minutesWest = 100000;
     int daylight = -1;
-    const std::time_t before = std::time(nullptr);
+    const std::int64_t before = wallClockSeconds();
     EXPECT_EQ(getTimeOfDay(&seconds, &microseconds, &minutesWest, &daylight), 0);
-    const std::time_t after = std::time(nullptr);
+    const std::int64_t after = wallClockSeconds();
     EXPECT_GE(seconds, before);
     EXPECT_LE(seconds, after);
     EXPECT_GE(microseconds, 0);

@@ -7,34 +7,32 @@
 
 namespace tovi::oxa2 {
 
-DataProcessingInfo::DataProcessingInfo(ConfigurationList configuration) : configuration(std::move(configuration)) {}
-
-std::uint32_t readAllowMultipleData(const ConfigurationList& configuration)
-{
-    const std::string* value = findConfigurationValue(configuration, "allowMultipleData");
-    return value != nullptr ? tovi::util::toUnsigned(*value) : 1;
+std::uint32_t readAllowMultipleData(const ConfigurationList& list) {
+    const std::string* value = findConfigurationValue(list, "allowMultipleData");
+    return value ? util::toUnsigned(*value) : 1;
 }
 
-std::uint32_t DataProcessingInfo::getAllowMultipleData() const
-{
-    return readAllowMultipleData(configuration);
+DataProcessingInfo::DataProcessingInfo(ConfigurationList list) : list(std::move(list)) {}
+
+const ConfigurationList& DataProcessingInfo::getConfiguration() const { return list; }
+
+const ConfigurationList& DataProcessingInfo::getConfiguration() { return list; }
+
+std::uint32_t DataProcessingInfo::getAllowMultipleData() const { return readAllowMultipleData(list); }
+
+char DataProcessingInfo::getValidReceiver() const {
+    const std::string* value = findConfigurationValue(list, "validReceiver");
+    return value && !value->empty() ? (*value)[0] : 'F';
 }
 
-char DataProcessingInfo::getValidReceiver() const
-{
-    const std::string* value = findConfigurationValue(configuration, "validReceiver");
-    return value != nullptr && !value->empty() ? value->front() : 'F';
-}
-
-std::uint32_t DataProcessingInfo::getUnsigned(const std::string& key, bool& found) const
-{
+std::uint32_t DataProcessingInfo::getUnsigned(const std::string& key, bool& found) const {
     found = false;
-    const std::string* value = findConfigurationValue(configuration, key);
-    if (value == nullptr) {
+    const std::string* value = findConfigurationValue(list, key);
+    if (!value) {
         return 0;
     }
     try {
-        const std::uint32_t number = tovi::util::toUnsigned(*value);
+        const std::uint32_t number = util::toUnsigned(*value);
         found = true;
         return number;
     } catch (const std::exception&) {

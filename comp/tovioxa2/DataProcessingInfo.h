@@ -1,5 +1,5 @@
-// The read-only view of a configuration list that a data-processing service keeps: the values its checks
-// read ("allowMultipleData", "validReceiver") and unsigned numbers by key.
+// The read-only view of a configuration list that a data-processing service keeps: its own copy of the
+// list and the values the checks read from it.
 #pragma once
 
 #include "comp/tovioxa2/ConfigurationList.h"
@@ -9,28 +9,27 @@
 
 namespace tovi::oxa2 {
 
-class DataProcessingInfo {
+// "allowMultipleData" of `list`: 1 when absent, else its value read as an unsigned decimal number;
+// boost::bad_lexical_cast for anything else ("-1", "abc").
+std::uint32_t readAllowMultipleData(const ConfigurationList& list);
+
+class DataProcessingInfo final {
 public:
-    explicit DataProcessingInfo(ConfigurationList configuration);
-    DataProcessingInfo(const DataProcessingInfo&) = default;
-    DataProcessingInfo& operator=(const DataProcessingInfo&) = default;
+    explicit DataProcessingInfo(ConfigurationList list);
 
-    virtual const ConfigurationList& getConfiguration() const { return configuration; }
-    virtual ConfigurationList& getConfiguration() { return configuration; }
+    virtual const ConfigurationList& getConfiguration() const;
+    virtual const ConfigurationList& getConfiguration();
 
-    // 1 when "allowMultipleData" is absent, else its value; raises boost::bad_lexical_cast when that is no
-    // unsigned decimal number ("-1" included).
+    // See readAllowMultipleData; the conversion error is not caught.
     std::uint32_t getAllowMultipleData() const;
     // The first byte of "validReceiver"; 'F' when it is absent or empty.
     char getValidReceiver() const;
-    // The value of `key` as unsigned number; 0 with `found` false when it is absent or no such number.
+    // The value of `key` read as an unsigned decimal number; 0 with `found` false when the key is absent or
+    // its value is no such number.
     std::uint32_t getUnsigned(const std::string& key, bool& found) const;
 
 private:
-    ConfigurationList configuration;
+    ConfigurationList list;
 };
-
-// getAllowMultipleData over a bare configuration list.
-std::uint32_t readAllowMultipleData(const ConfigurationList& configuration);
 
 } // namespace tovi::oxa2

@@ -1,6 +1,7 @@
 #include "comp/plugins/checkRavlinBereitstellung/ConfigurationLists.h"
 
 #include "comp/plugins/checkRavlinBereitstellung/RegistrationKeys.h"
+#include "util/ToString.h"
 
 namespace tovi::ravlinbereitstellung {
 
@@ -10,10 +11,10 @@ namespace {
 oxa2::ConfigurationList commonPairs() {
     return {
         {"verfahren", "RavlinBereitstellung"},
-        {"allowNonAuthenticatedTransmission", "false"},
-        {"allowAuthenticatedTransmission", "true"},
-        {"allowToviCheckXml", "true"},
-        {"allowPrinting", "true"},
+        {"allowNonAuthenticatedTransmission", util::toString(false)},
+        {"allowAuthenticatedTransmission", util::toString(true)},
+        {"allowToviCheckXml", util::toString(true)},
+        {"allowPrinting", util::toString(true)},
         {"validReceiver", "C"},
     };
 }
@@ -21,7 +22,7 @@ oxa2::ConfigurationList commonPairs() {
 oxa2::ConfigurationList withSizes(const char* maxCompressedSize, const char* maxInputSize) {
     oxa2::ConfigurationList pairs = commonPairs();
     pairs.insert(pairs.end(), {
-                                  {"validateXmlFull", "true"},
+                                  {"validateXmlFull", util::toString(true)},
                                   {"maxCompressedSize", maxCompressedSize},
                                   {"maxInputSize", maxInputSize},
                               });

@@ -14,7 +14,9 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
+#include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 
 using namespace tovi::ravlinbereitstellung;
@@ -157,6 +159,8 @@ struct InstanceCase {
     std::string document;
     bool valid;
 };
+
+void PrintTo(const InstanceCase& instance, std::ostream* out) { *out << instance.what; }
 
 class AttachmentSchemaTest : public EmbeddedSchemasTest, public ::testing::WithParamInterface<InstanceCase> {};
 

@@ -6,3 +6,11 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 bash scripts/build.sh build
+
+host=build/host/cli/tovi-host
+echo "== tovi-host info"
+"$host" info
+for key in RavlinBereitstellung UZAntwort UZKurzmitteilung; do
+  echo "== tovi-host config $key"
+  "$host" config "$key"
+done

@@ -3,6 +3,8 @@
 #include "host/platform/CodePage.h"
 #include "host/platform/FileSystem.h"
 #include "host/platform/SystemError.h"
+#include "util/CharacterClasses.h"
+#include "util/ToString.h"
 #include "util/ToviException.h"
 
 #include <algorithm>
@@ -21,6 +23,14 @@ constexpr std::size_t kMaxFullPathLength = 32767;
 constexpr int kPathConversionError = 610001001;
 constexpr int kDirectoryQueryError = 610001014;
 constexpr int kFileSystemError = 610001053;
+
+// Message texts; all but kNoMultiByteForm are followed by the system error number.
+constexpr const char* kNoTempDirectory =
+    "Konnte das Anwenderverzeichnis fuer temporaere Dateien nicht ermitteln, Systemfehlercode ";
+constexpr const char* kNoCurrentDirectory = "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode ";
+constexpr const char* kNoMultiByteForm =
+    "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind";
+constexpr const char* kNarrowingFailed = "Fehler bei der Pfadkonvertierung von Unicode- nach Multibyte-Encoding";
 
 // System errors of an attribute query that mean the path names nothing.
 constexpr int kAbsenceErrors[] = {
@@ -48,11 +58,6 @@ bool endsWithSeparator(const std::string& text)
     return !text.empty() && text.back() == kSeparator;
 }
 
-bool isAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // Position of the last ':' or '\', or npos.
 std::size_t lastSeparator(const std::string& text)
 {
@@ -65,11 +70,6 @@ bool isDotComponent(const std::string& text, std::size_t nameStart)
     return (length == 1 || length == 2) && text.find_first_not_of('.', nameStart) == std::string::npos;
 }
 
-std::string systemErrorText(int systemError)
-{
-    return std::to_string(systemError);
-}
-
 int statusOf(const platform::FileAttributes& attributes, const std::string& path)
 {
     if (attributes.valid) {
@@ -80,7 +80,7 @@ int statusOf(const platform::FileAttributes& attributes, const std::string& path
     }
     throw ToviException(kFileSystemError, "Die Dateiattribute von " + path +
                                               " konnten nicht gelesen werden, Systemfehlercode " +
-                                              systemErrorText(attributes.error));
+                                              toString(attributes.error));
 }
 
 } // namespace
@@ -332,7 +332,7 @@ int FilePath::pathKind() const
     if (path[0] == kSeparator && path[1] == kSeparator) {
         return path[2] == '?' || path[2] == '.' ? devicePath : networkPath;
     }
-    if (isAsciiLetter(path[0]) && path[1] == ':' && path[2] == kSeparator) {
+    if (isAsciiLetter(static_cast<unsigned char>(path[0])) && path[1] == ':' && path[2] == kSeparator) {
         return drivePath;
     }
     return relativePath;
@@ -361,7 +361,7 @@ std::u16string FilePath::toWidePath() const
     if (wide.error != platform::error::success) {
         throw ToviException(kPathConversionError, "Fehler bei der Pfadkonvertierung von " + text +
                                                       " nach UTF-16, Systemfehlercode " +
-                                                      systemErrorText(wide.error));
+                                                      toString(wide.error));
     }
     return std::move(wide.text);
 }
@@ -383,9 +383,7 @@ FilePath tempDirectory()
 {
     const platform::PathResult result = platform::getTempPath();
     if (result.error != platform::error::success) {
-        throw ToviException(kDirectoryQueryError,
-                            "Konnte das Anwenderverzeichnis fuer temporaere Dateien nicht ermitteln, Systemfehlercode " +
-                                systemErrorText(result.error));
+        throw ToviException(kDirectoryQueryError, kNoTempDirectory + toString(result.error));
     }
     return FilePath(result.path);
 }
@@ -394,9 +392,7 @@ FilePath currentDirectory()
 {
     const platform::PathResult result = platform::getCurrentDirectory();
     if (result.error != platform::error::success) {
-        throw ToviException(kDirectoryQueryError,
-                            "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " +
-                                systemErrorText(result.error));
+        throw ToviException(kDirectoryQueryError, kNoCurrentDirectory + toString(result.error));
     }
     return FilePath(result.path);
 }
@@ -425,13 +421,10 @@ std::string narrowPath(const char16_t* text)
     }
     platform::MultiByteText narrow = platform::wideToMultiByte(platform::fileApiCodePage(), text, '?');
     if (narrow.error != platform::error::success) {
-        throw ToviException(kPathConversionError,
-                            "Fehler bei der Pfadkonvertierung von Unicode- nach Multibyte-Encoding" +
-                                systemErrorText(narrow.error));
+        throw ToviException(kPathConversionError, kNarrowingFailed + toString(narrow.error));
     }
     if (narrow.usedDefaultChar) {
-        throw ToviException(kDirectoryQueryError,
-                            "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
+        throw ToviException(kDirectoryQueryError, kNoMultiByteForm);
     }
     return std::move(narrow.text);
 }

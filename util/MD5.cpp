@@ -1,5 +1,7 @@
 #include "util/MD5.h"
 
+#include "util/ToString.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -85,7 +87,7 @@ void MD5::updateBytes(const char* data, unsigned length)
 void MD5::update(const void* data, int offset, int length)
 {
     if (length < 0) {
-        throw std::invalid_argument("MD5: negative Laenge " + std::to_string(length) + " angegeben");
+        throw std::invalid_argument("MD5: negative Laenge " + util::toString(length) + " angegeben");
     }
     updateBytes(static_cast<const char*>(data) + offset, static_cast<unsigned>(length));
 }

@@ -1,5 +1,7 @@
 #include "comp/tovioxa2/ConfigurationList.h"
 
+#include "util/ToString.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -14,7 +16,7 @@ constexpr const char* kBetaVersionKey = "isBetaVersion";
 ConfigurationList makeConfigurationList(const ConfigurationList& pairs) {
     ConfigurationList list;
     list.reserve(pairs.size() + 1);
-    list.emplace_back(kBetaVersionKey, "false");
+    list.emplace_back(kBetaVersionKey, util::toString(false));
     std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(list),
                  [](const auto& pair) { return pair.first != kBetaVersionKey; });
     return list;

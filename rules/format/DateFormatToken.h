@@ -26,6 +26,12 @@ inline constexpr DateFormatToken MONAT_TOKEN{'M', "00"};
 inline constexpr DateFormatToken TAG_TOKEN{'d', "00"};
 inline constexpr DateFormatToken STUNDE_TOKEN{'H', "00"};
 
+// Whether the letter occurs in the pattern.
+constexpr bool kommtVor(char buchstabe, std::string_view muster)
+{
+    return muster.find(buchstabe) != std::string_view::npos;
+}
+
 // The pattern text of a four-digit year.
 inline constexpr std::string_view JAHR_MUSTER = "yyyy";
 

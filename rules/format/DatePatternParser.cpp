@@ -51,7 +51,7 @@ constexpr std::array<std::pair<const char*, const char*>, 8> TEIL_AUSDRUECKE{{
 }};
 
 // Date patterns of a rule set are few; a hostile stream of distinct patterns is compiled without being kept.
-constexpr std::size_t MAX_GESPEICHERTE_AUSDRUECKE = 256;
+constexpr std::size_t MAX_GESPEICHERTE_ANALYSEN = 256;
 
 bool isTeilBuchstabe(char c) { return c == 'y' || c == 'd' || c == 'M' || c == 'H' || c == 'm' || c == 's'; }
 
@@ -73,22 +73,30 @@ std::string ausdruckFuerMuster(const std::string& muster)
     return ausdruck;
 }
 
-// The compiled expression of a date pattern, compiled once per pattern and process.
-std::shared_ptr<const RegexPattern> kompilierterAusdruck(const std::string& muster)
+// What reading a value needs to know of its pattern.
+struct MusterAnalyse {
+    std::vector<char> reihenfolge;
+    std::vector<char> trenner;
+    RegexPattern ausdruck;
+};
+
+// The analysis of a date pattern, made once per pattern and process.
+std::shared_ptr<const MusterAnalyse> analysiere(const std::string& muster)
 {
     static std::mutex lock;
-    static std::unordered_map<std::string, std::shared_ptr<const RegexPattern>> ausdruecke;
+    static std::unordered_map<std::string, std::shared_ptr<const MusterAnalyse>> analysen;
 
     const std::lock_guard<std::mutex> guard(lock);
-    const auto found = ausdruecke.find(muster);
-    if (found != ausdruecke.end()) {
+    const auto found = analysen.find(muster);
+    if (found != analysen.end()) {
         return found->second;
     }
-    auto kompiliert = std::make_shared<const RegexPattern>(ausdruckFuerMuster(muster));
-    if (ausdruecke.size() < MAX_GESPEICHERTE_AUSDRUECKE) {
-        ausdruecke.emplace(muster, kompiliert);
+    auto analyse = std::make_shared<const MusterAnalyse>(
+        MusterAnalyse{getTeilReihenfolge(muster), getTrennzeichen(muster), RegexPattern(ausdruckFuerMuster(muster))});
+    if (analysen.size() < MAX_GESPEICHERTE_ANALYSEN) {
+        analysen.emplace(muster, analyse);
     }
-    return kompiliert;
+    return analyse;
 }
 
 bool isZiffernfolge(const std::string& text)
@@ -104,12 +112,6 @@ std::uint16_t zahlAus(const std::string& ziffern)
         zahl = zahl * 10 + static_cast<unsigned>(c - '0');
     }
     return static_cast<std::uint16_t>(zahl);
-}
-
-int teilOder(const Datumsteile& teile, char buchstabe, int standard)
-{
-    const auto found = teile.find(buchstabe);
-    return found == teile.end() ? standard : found->second;
 }
 
 ptime zeitpunktAus(const Datumsteile& teile)
@@ -131,6 +133,12 @@ void schreibeZweistellig(std::string& ziel, long zahl)
 }
 
 } // namespace
+
+int teilOder(const Datumsteile& teile, char buchstabe, int standard)
+{
+    const auto found = teile.find(buchstabe);
+    return found == teile.end() ? standard : found->second;
+}
 
 std::vector<char> getTeilReihenfolge(const std::string& muster)
 {
@@ -170,16 +178,16 @@ RegexPattern musterZuRegex(const std::string& muster) { return RegexPattern(ausd
 
 Datumsteile baueDatumsteile(const WertUndMuster& datum)
 {
-    const std::vector<char> reihenfolge = getTeilReihenfolge(datum.muster);
+    const std::shared_ptr<const MusterAnalyse> analyse = analysiere(datum.muster);
+    const std::vector<char>& reihenfolge = analyse->reihenfolge;
     if (reihenfolge.empty()) {
         return {};
     }
-    const std::shared_ptr<const RegexPattern> ausdruck = kompilierterAusdruck(datum.muster);
-    RegexMatch match(*ausdruck, datum.wert);
+    RegexMatch match(analyse->ausdruck, datum.wert);
     if (!match.matchesWhole()) {
         return {};
     }
-    const std::vector<char> trenner = getTrennzeichen(datum.muster);
+    const std::vector<char>& trenner = analyse->trenner;
     std::size_t naechsterTrenner = 0;
     std::vector<std::uint16_t> zahlen;
     for (int gruppe = 1; gruppe < match.groupCount(); ++gruppe) {

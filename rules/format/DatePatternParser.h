@@ -24,6 +24,9 @@ using Datumsteile = std::map<char, std::uint16_t>;
 
 namespace DatePatternParser {
 
+// The number of the part, or `standard` when the value has none.
+int teilOder(const Datumsteile& teile, char buchstabe, int standard);
+
 // The part letters in the order they appear. "dd" (else a single 'd') and "MM" (else 'M') are parts,
 // as are "yyyy", "HH", "mm" and "ss"; a single 'y', 'H', 'm' or 's' is none.
 //   getTeilReihenfolge("yyyyMMdd") == {'y', 'M', 'd'}
@@ -56,7 +59,8 @@ boost::posix_time::ptime parse(const WertUndMuster& datum);
 boost::posix_time::ptime parseGeprueft(const WertUndMuster& datum);
 
 // The point in time written by the pattern. A trailing separator of the pattern is written too ("dd.MM." gives
-// "05.03."). Not-a-date-time and other special values give the empty text.
+// "05.03."). A pattern without part letters gives day, month and year joined by its first separator.
+// Not-a-date-time and other special values give the empty text.
 std::string formatiere(const boost::posix_time::ptime& zeitpunkt, const std::string& muster);
 
 } // namespace DatePatternParser

@@ -5,8 +5,8 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-#include "rules/StringUtil.h"
 #include "rules/ToString.h"
+#include "rules/format/DateFormatToken.h"
 #include "rules/format/DatePatternParser.h"
 #include "rules/format/GermanCivilTime.h"
 #include "rules/format/TeilbekanntesDatum.h"
@@ -18,8 +18,6 @@ namespace {
 using boost::posix_time::ptime;
 
 ptime keinZeitpunkt() { return ptime(boost::posix_time::not_a_date_time); }
-
-bool enthaelt(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
 // A half of a range made ready to parse: trailing separators evened out, a year for day-month patterns.
 WertUndMuster bereiteHaelfteVor(const std::string& haelfte, const std::string& muster, bool datumsumwandlung, int jahr)
@@ -205,7 +203,7 @@ std::string getMusterTrenner(const std::string& muster)
 
 bool isTagMonatMuster(const std::string& muster)
 {
-    return enthaelt(muster, 'd') && enthaelt(muster, 'M') && !enthaelt(muster, 'y');
+    return kommtVor('d', muster) && kommtVor('M', muster) && !kommtVor('y', muster);
 }
 
 std::string getMonatMuster(bool nullenOptional) { return nullenOptional ? "M" : "MM"; }

@@ -19,8 +19,6 @@ bool isNull(const std::string& wert) { return wert == "null"; }
 
 [[noreturn]] void ungueltig(const std::string& meldung) { throw UngueltigeDarstellungsInformationException(meldung); }
 
-bool enthaelt(const std::string& text, char c) { return text.find(c) != std::string::npos; }
-
 // Quotes in a pattern ('T') are not written.
 int laengeOhneApostrophe(const std::string& muster)
 {
@@ -111,7 +109,7 @@ std::string DatumDarstellung::getAnzeigeMuster(const std::string& muster) const
     const std::string trenner = isNull(datumTrenner) ? DateTimeUtil::getMusterTrenner(muster) : datumTrenner;
     std::vector<std::string> teile;
     for (const DateFormatToken& token : reihenfolge) {
-        if (!enthaelt(muster, token.buchstabe)) {
+        if (!kommtVor(token.buchstabe, muster)) {
             continue;
         }
         if (token == JAHR_TOKEN) {

@@ -25,31 +25,23 @@ constexpr std::array<std::pair<DateFormatToken, const char*>, 3> ERSATZ_FUER_UNB
     {JAHR_TOKEN, "2000"},
 }};
 
-bool enthaelt(const std::string& muster, char buchstabe) { return muster.find(buchstabe) != std::string::npos; }
-
 // The index of the separator-delimited piece of the pattern that holds the letter.
 std::size_t stueckIndex(const std::string& muster, const std::string& trenner, char buchstabe)
 {
     const std::vector<std::string> stuecke = StringUtil::split(muster, trenner.front());
     for (std::size_t i = 0; i < stuecke.size(); ++i) {
-        if (enthaelt(stuecke[i], buchstabe)) {
+        if (kommtVor(buchstabe, stuecke[i])) {
             return i;
         }
     }
     throw std::runtime_error("Illegales TeilbekanntesDatum " + muster + ", " + trenner);
 }
 
-int teilOder(const Datumsteile& teile, char buchstabe, int standard)
-{
-    const auto found = teile.find(buchstabe);
-    return found == teile.end() ? standard : found->second;
-}
-
 } // namespace
 
 std::string getTeiltext(const WertUndMuster& datum, const DateFormatToken& token)
 {
-    if (!enthaelt(datum.muster, token.buchstabe)) {
+    if (!kommtVor(token.buchstabe, datum.muster)) {
         return std::string();
     }
     const std::string trenner = DateTimeUtil::getMusterTrenner(datum.muster);
@@ -65,7 +57,7 @@ std::string getTeiltext(const WertUndMuster& datum, const DateFormatToken& token
 
 bool setTeiltext(WertUndMuster& datum, const DateFormatToken& token, const std::string& text)
 {
-    if (!enthaelt(datum.muster, token.buchstabe)) {
+    if (!kommtVor(token.buchstabe, datum.muster)) {
         return false;
     }
     const std::string vorher = datum.wert;
@@ -97,7 +89,7 @@ bool isJahrUnbekannt(const WertUndMuster& datum) { return isUnbekannt(datum, JAH
 
 bool ergaenzeWennUnbekannt(WertUndMuster& datum, const DateFormatToken& token, const std::string& text)
 {
-    return enthaelt(datum.muster, token.buchstabe) && isUnbekannt(datum, token) && setTeiltext(datum, token, text);
+    return kommtVor(token.buchstabe, datum.muster) && isUnbekannt(datum, token) && setTeiltext(datum, token, text);
 }
 
 std::vector<DateFormatToken> fuelleUnbekannteTeile(WertUndMuster& datum)
@@ -133,15 +125,15 @@ void ergaenzeUnbekannteDatumsteile(WertUndMuster& datum, Bereichsgrenze grenze)
 
 void vervollstaendigeMuster(WertUndMuster& datum, Bereichsgrenze grenze)
 {
-    if (enthaelt(datum.muster, 'H')) {
+    if (kommtVor('H', datum.muster)) {
         return;
     }
     const std::string trenner = DateTimeUtil::getMusterTrenner(datum.muster);
-    if (!enthaelt(datum.muster, 'M')) {
+    if (!kommtVor('M', datum.muster)) {
         datum.muster = "MM" + trenner + datum.muster;
         datum.wert = std::string(getMonatText(grenze)) + trenner + datum.wert;
     }
-    if (!enthaelt(datum.muster, 'd')) {
+    if (!kommtVor('d', datum.muster)) {
         const WertUndMuster ersterTag{"01" + trenner + datum.wert, "dd" + trenner + datum.muster};
         const std::string tag =
             grenze == Bereichsgrenze::ANFANG ? std::string("01") : DateTimeUtil::letzterTagImMonatText(ersterTag);
@@ -152,7 +144,7 @@ void vervollstaendigeMuster(WertUndMuster& datum, Bereichsgrenze grenze)
 
 void haengeJahrAn(WertUndMuster& datum, int jahr)
 {
-    if (enthaelt(datum.muster, 'y') || enthaelt(datum.muster, 'H')) {
+    if (kommtVor('y', datum.muster) || kommtVor('H', datum.muster)) {
         return;
     }
     const std::string trenner = DateTimeUtil::getMusterTrenner(datum.muster);
@@ -182,23 +174,23 @@ void gleicheTrennerAn(WertUndMuster& datum)
 ptime parseTeilbekannt(const WertUndMuster& datum)
 {
     try {
-        if (enthaelt(datum.muster, 'H')) {
+        if (kommtVor('H', datum.muster)) {
             return DatePatternParser::parse(datum);
         }
         const Datumsteile teile = DatePatternParser::baueDatumsteile(datum);
         int bekannt = 4;
-        int jahr = teilOder(teile, 'y', 1970);
-        int monat = teilOder(teile, 'M', 1);
-        int tag = teilOder(teile, 'd', 1);
-        if (!enthaelt(datum.muster, 'y') || isJahrUnbekannt(datum)) {
+        int jahr = DatePatternParser::teilOder(teile, 'y', 1970);
+        int monat = DatePatternParser::teilOder(teile, 'M', 1);
+        int tag = DatePatternParser::teilOder(teile, 'd', 1);
+        if (!kommtVor('y', datum.muster) || isJahrUnbekannt(datum)) {
             jahr = 4000;
             --bekannt;
         }
-        if (!enthaelt(datum.muster, 'M') || isUnbekannt(datum, MONAT_TOKEN)) {
+        if (!kommtVor('M', datum.muster) || isUnbekannt(datum, MONAT_TOKEN)) {
             monat = 12;
             --bekannt;
         }
-        if (!enthaelt(datum.muster, 'd') || isUnbekannt(datum, TAG_TOKEN)) {
+        if (!kommtVor('d', datum.muster) || isUnbekannt(datum, TAG_TOKEN)) {
             tag = boost::gregorian::gregorian_calendar::end_of_month_day(static_cast<unsigned short>(jahr),
                                                                          static_cast<unsigned short>(monat));
             --bekannt;

@@ -23,8 +23,8 @@ inline constexpr int TEILBEKANNTHEIT_TAG_OPTIONAL = 1;
 inline constexpr int TEILBEKANNTHEIT_MONAT_OPTIONAL = 2;
 inline constexpr int TEILBEKANNTHEIT_JAHR_OPTIONAL = 3;
 
-// The text of the token's part in the value; the empty text when the token does not occur in the pattern, or the
-// value is too short to hold the part. With a separator the part is the piece between separators that holds the
+// The text of the token's part in the value; the empty text when the token does not occur in the pattern or the
+// value ends before the part. With a separator the part is the piece between separators that holds the
 // letter; a pattern whose pieces do not hold it throws std::runtime_error "Illegales TeilbekanntesDatum ...".
 std::string getTeiltext(const WertUndMuster& datum, const DateFormatToken& token);
 
@@ -46,7 +46,7 @@ std::vector<DateFormatToken> fuelleUnbekannteTeile(WertUndMuster& datum);
 void stelleNullenWiederHer(WertUndMuster& datum, const std::vector<DateFormatToken>& tokens);
 
 // An unknown month becomes January (ANFANG) or December (ENDE); an unknown day the first, or the last day of
-// that month for ENDE.
+// that month for ENDE, which throws std::out_of_range when the value's year is no year (unknown, say).
 void ergaenzeUnbekannteDatumsteile(WertUndMuster& datum, Bereichsgrenze grenze);
 
 // Puts a month and then a day in front of a pattern that lacks them, with values at the bound of the period.

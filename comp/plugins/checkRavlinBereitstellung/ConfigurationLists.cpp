@@ -1,6 +1,7 @@
 #include "comp/plugins/checkRavlinBereitstellung/ConfigurationLists.h"
 
 #include "comp/plugins/checkRavlinBereitstellung/RegistrationKeys.h"
+#include "util/ToString.h"
 
 namespace tovi::ravlinbereitstellung {
 
@@ -10,10 +11,10 @@ namespace {
 oxa2::ConfigurationList commonPairs() {
     return {
         {"verfahren", "RavlinBereitstellung"},
-        {"allowNonAuthenticatedTransmission", "false"},
-        {"allowAuthenticatedTransmission", "true"},
-        {"allowToviCheckXml", "true"},
-        {"allowPrinting", "true"},
+        {"allowNonAuthenticatedTransmission", util::toString(false)},
+        {"allowAuthenticatedTransmission", util::toString(true)},
+        {"allowToviCheckXml", util::toString(true)},
+        {"allowPrinting", util::toString(true)},
         {"validReceiver", "C"},
     };
 }
@@ -21,7 +22,7 @@ oxa2::ConfigurationList commonPairs() {
 oxa2::ConfigurationList withSizes(const char* maxCompressedSize, const char* maxInputSize) {
     oxa2::ConfigurationList pairs = commonPairs();
     pairs.insert(pairs.end(), {
-                                  {"validateXmlFull", "true"},
+                                  {"validateXmlFull", util::toString(true)},
                                   {"maxCompressedSize", maxCompressedSize},
                                   {"maxInputSize", maxInputSize},
                               });
@@ -46,14 +47,19 @@ const oxa2::ConfigurationList& configurationKurzmitteilung() {
 }
 
 const oxa2::ConfigurationList* configurationFor(const std::string& key) {
-    if (key == kKeyBescheidMitteilung) {
-        return &configurationBescheidMitteilung();
-    }
-    if (key == kKeyAntwort) {
-        return &configurationAntwort();
-    }
-    if (key == kKeyKurzmitteilung) {
-        return &configurationKurzmitteilung();
+    struct KeyedList {
+        const char* key;
+        const oxa2::ConfigurationList& (*list)();
+    };
+    static constexpr KeyedList kLists[] = {
+        {kKeyBescheidMitteilung, configurationBescheidMitteilung},
+        {kKeyAntwort, configurationAntwort},
+        {kKeyKurzmitteilung, configurationKurzmitteilung},
+    };
+    for (const KeyedList& entry : kLists) {
+        if (key == entry.key) {
+            return &entry.list();
+        }
     }
     return nullptr;
 }

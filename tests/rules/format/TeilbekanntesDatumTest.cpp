@@ -96,6 +96,8 @@ TEST(TeilbekanntesDatumTest, UnknownPartsTakeTheBoundOfThePeriod)
     WertUndMuster anfang{"00.00.2021", "dd.MM.yyyy"};
     ergaenzeUnbekannteDatumsteile(anfang, Bereichsgrenze::ANFANG);
     EXPECT_EQ("01.01.2021", anfang.wert);
+    WertUndMuster ohneJahr{"00.00.0000", "dd.MM.yyyy"};
+    EXPECT_THROW(ergaenzeUnbekannteDatumsteile(ohneJahr, Bereichsgrenze::ENDE), std::out_of_range);
 }
 
 TEST(TeilbekanntesDatumTest, CompletePatternPutsMonthAndDayInFront)

@@ -14,7 +14,9 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
+#include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 
 using namespace tovi::ravlinbereitstellung;
@@ -116,7 +118,7 @@ TEST_F(EmbeddedSchemasTest, TableEndsWithNullAndNamesTheRootSchema) {
     EXPECT_NE(root.find("schemaLocation=\"Anhaenge-simple-4.xsd\""), std::string::npos);
 }
 
-const char* const kNamespace = "http://ravlin.de/anhaenge/4";
+const char* const kNamespace = "http://www.ravlin.de/Anhaenge/4";
 
 std::string anhaenge(const std::string& content, const std::string& attributes = " version=\"4\"") {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Anhaenge xmlns=\"") + kNamespace + "\"" +
@@ -157,6 +159,8 @@ struct InstanceCase {
     std::string document;
     bool valid;
 };
+
+void PrintTo(const InstanceCase& instance, std::ostream* out) { *out << instance.what; }
 
 class AttachmentSchemaTest : public EmbeddedSchemasTest, public ::testing::WithParamInterface<InstanceCase> {};
 

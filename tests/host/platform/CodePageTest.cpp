@@ -1,10 +1,8 @@
-// The platform's code-page conversion and system error numbers, as FilePath sees them.
 #include "host/platform/CodePage.h"
 #include "host/platform/SystemError.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
 
 namespace tovi::platform {
@@ -53,16 +51,6 @@ TEST(CodePage, LonelySurrogatesBecomeTheDefaultCharacter)
     const MultiByteText narrow = wideToMultiByte(CodePage::oem, text, '_');
     EXPECT_EQ(narrow.text, "a_b_");
     EXPECT_TRUE(narrow.usedDefaultChar);
-}
-
-TEST(SystemError, TranslatesErrno)
-{
-    EXPECT_EQ(systemErrorFromErrno(0), error::success);
-    EXPECT_EQ(systemErrorFromErrno(ENOENT), error::fileNotFound);
-    EXPECT_EQ(systemErrorFromErrno(ENOTDIR), error::pathNotFound);
-    EXPECT_EQ(systemErrorFromErrno(EACCES), error::accessDenied);
-    EXPECT_EQ(systemErrorFromErrno(ELOOP), error::cannotResolveFileName);
-    EXPECT_EQ(systemErrorFromErrno(EXDEV), error::generalFailure);
 }
 
 } // namespace

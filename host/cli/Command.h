@@ -18,14 +18,18 @@ struct CommandContext {
     std::ostream& out;
 };
 
+constexpr std::size_t kAnyArgumentCount = static_cast<std::size_t>(-1);
+
 struct Command {
     const char* name;
     // Argument synopsis for the usage text, such as "<key>".
     const char* synopsis;
-    // How many arguments the command takes.
+    // How many arguments the command takes: exactly that many, at least that many when `moreArguments`,
+    // any number when kAnyArgumentCount (the command reads options of its own).
     std::size_t argumentCount;
     // Returns the exit status; throws CliError for failures worth one line.
     int (*run)(CommandContext& context);
+    bool moreArguments = false;
 };
 
 const std::vector<Command>& commands();

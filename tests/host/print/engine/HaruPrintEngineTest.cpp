@@ -6,10 +6,11 @@
 #include "host/print/FormatFixationExternalClass.h"
 #include "host/print/PrintContextKeys.h"
 #include "host/print/PrintException.h"
+#include "host/print/engine/LayoutRecord.h"
+#include "tests/host/print/PdfText.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,34 +19,12 @@
 namespace tovi::print2 {
 namespace {
 
-struct Record {
-    std::string templateName;
-    std::string className;
-    double x;
-    double y;
-    std::string colour;
-    double angle;
-    std::string text;
-};
+using Record = engine::LayoutRecordLine;
 
 std::vector<Record> readRecord(const std::string& path)
 {
     std::ifstream in(path);
-    std::vector<Record> records;
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "page\ttemplate\tclass\tx\ty\twidth\theight\tsize\tcolour\tangle\ttext");
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        for (std::string cell; std::getline(cellsIn, cell, '\t');) {
-            cells.push_back(cell);
-        }
-        cells.resize(11);
-        records.push_back({cells[1], cells[2], std::stod(cells[3]), std::stod(cells[4]), cells[8], std::stod(cells[9]),
-                           cells[10]});
-    }
-    return records;
+    return engine::readLayoutRecord(in);
 }
 
 const Record* findText(const std::vector<Record>& records, const std::string& text)
@@ -56,21 +35,6 @@ const Record* findText(const std::vector<Record>& records, const std::string& te
         }
     }
     return nullptr;
-}
-
-std::string pdfText(const std::string& pdf)
-{
-    std::string text;
-    FILE* pipe = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r");
-    if (!pipe) {
-        return text;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        text.append(buffer, n);
-    }
-    pclose(pipe);
-    return text;
 }
 
 std::string readFile(const std::string& path)
@@ -196,7 +160,7 @@ TEST_F(HaruPrintEngineTest, WritesPdfAndLayoutRecord)
     // One item each: area, four texts with one omitted, frame, line, watermark.
     EXPECT_EQ(records.size(), 7u);
 
-    const std::string text = pdfText(pdf);
+    const std::string text = tovi::testing::pdfText(pdf);
     EXPECT_NE(text.find("Übertragungsprotokoll"), std::string::npos) << text;
     EXPECT_NE(text.find("Seite 1 von 1"), std::string::npos) << text;
     EXPECT_NE(text.find("Hallo Welt"), std::string::npos) << text;

@@ -4,16 +4,12 @@
 //
 // Counters: bytes_per_second, and peak_heap: the most heap bytes in use during one reading beyond
 // what was in use before it (the buffer itself is not counted; values are ranges into it).
+#include "bench/BareSax2Parse.h"
 #include "bench/XmlReaderPaths.h"
 #include "util/xml/XmlReader.h"
-#include "util/xml/internal/XercesPlatform.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/framework/XMLPScanToken.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
 
 #include <atomic>
 #include <cstdlib>
@@ -139,21 +135,7 @@ void BM_ReadXmlPaths(benchmark::State& state)
 
 void BM_BareSax2Parse(benchmark::State& state)
 {
-    using namespace xercesc;
-    measure(state, [](const std::string& xml) {
-        const std::unique_ptr<SAX2XMLReader> reader = tovi::util::xml::internal::createSax2Reader();
-        DefaultHandler handler;
-        reader->setContentHandler(&handler);
-        reader->setErrorHandler(&handler);
-        MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "XML Document", false);
-        source.setCopyBufToStream(false);
-        XMLCh utf8[] = {'U', 'T', 'F', '-', '8', 0};
-        source.setEncoding(utf8);
-        XMLPScanToken token;
-        bool more = reader->parseFirst(source, token);
-        while (more)
-            more = reader->parseNext(token);
-    });
+    measure(state, [](const std::string& xml) { tovi::bench::bareSax2Parse(xml); });
 }
 
 // Medians of several runs; on a busy machine add --benchmark_enable_random_interleaving=true so that

@@ -10,14 +10,19 @@ CodePointSet::CodePointSet(const std::string& set) : valid(isValidUtf8(set))
         return;
     }
     for (std::size_t position = 0; position < set.size();) {
-        codePoints.push_back(readCodePoint(position, set));
+        const CodePoint codePoint = readCodePoint(position, set);
+        if (codePoint < 0x80) {
+            ascii.set(codePoint);
+        } else {
+            nonAscii.push_back(codePoint);
+        }
+        empty = false;
     }
 }
 
-bool CodePointSet::contains(CodePoint codePoint) const
+bool CodePointSet::containsNonAscii(CodePoint codePoint) const
 {
-    return codePoint != kInvalidCodePoint
-        && std::find(codePoints.begin(), codePoints.end(), codePoint) != codePoints.end();
+    return codePoint != kInvalidCodePoint && std::find(nonAscii.begin(), nonAscii.end(), codePoint) != nonAscii.end();
 }
 
 } // namespace tovi::util

@@ -4,6 +4,7 @@
 
 #include "util/Utf8.h"
 
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,20 @@ public:
     explicit CodePointSet(const std::string& set);
 
     bool isValid() const { return valid; }
-    bool isEmpty() const { return codePoints.empty(); }
+    bool isEmpty() const { return empty; }
     // Unreadable bytes of a text (kInvalidCodePoint) are never in the set.
-    bool contains(CodePoint codePoint) const;
+    bool contains(CodePoint codePoint) const
+    {
+        return codePoint < 0x80 ? ascii.test(codePoint) : containsNonAscii(codePoint);
+    }
 
 private:
+    bool containsNonAscii(CodePoint codePoint) const;
+
     bool valid;
-    std::vector<CodePoint> codePoints;
+    bool empty = true;
+    std::bitset<0x80> ascii;
+    std::vector<CodePoint> nonAscii;
 };
 
 } // namespace tovi::util

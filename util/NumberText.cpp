@@ -44,6 +44,31 @@ std::int64_t readSaturated(const std::string& integerText)
     return value;
 }
 
+bool isCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// What atoi reads of the text, saturated at the limits of a 32-bit integer.
+std::int32_t readLeadingInteger(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && isCSpace(text[i])) {
+        ++i;
+    }
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && isSign(text[i])) {
+        ++i;
+    }
+    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<std::int32_t>::min())
+                                     : std::numeric_limits<std::int32_t>::max();
+    long long magnitude = 0;
+    for (; i < text.size() && isDigit(static_cast<unsigned char>(text[i])); ++i) {
+        magnitude = std::min(limit, magnitude * 10 + (text[i] - '0'));
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
 } // namespace
 
 std::string formatDecimal(double value, int decimals)
@@ -204,6 +229,16 @@ std::int64_t parseInteger64(const std::string& text)
         return readSaturated(normalizeIntegerText(beforeFirst(text, decimalComma())));
     }
     return 0;
+}
+
+int atoiText(const std::string& text)
+{
+    return readLeadingInteger(text);
+}
+
+long atolText(const std::string& text)
+{
+    return readLeadingInteger(text);
 }
 
 std::string localeDecimalPoint()

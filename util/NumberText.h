@@ -52,6 +52,12 @@ float parseDecimalFloat(const std::string& text);
 // 64 bits saturate: "-12,99" -> -12.
 std::int64_t parseInteger64(const std::string& text);
 
+// atoi and atol of the text: leading white space skipped, an optional sign, then digits up to
+// the first other character; 0 when nothing was read. Values beyond the 32-bit range saturate
+// instead of being undefined: atoiText(" 12ab") == 12.
+int atoiText(const std::string& text);
+long atolText(const std::string& text);
+
 // The decimal point of the process-wide locale, as a one-character text.
 std::string localeDecimalPoint();
 

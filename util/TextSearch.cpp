@@ -10,8 +10,8 @@ namespace tovi::util {
 namespace {
 
 // Start of the first (or, with `last`, the last) code point at or after `from` for which
-// membership in `set` equals `member`.
-std::size_t searchSet(const std::string& text, const CodePointSet& set, std::size_t from, bool member, bool last)
+// membership in `set` equals `member`, walking forwards.
+std::size_t searchForwards(const std::string& text, const CodePointSet& set, std::size_t from, bool member, bool last)
 {
     std::size_t found = kNoPosition;
     std::size_t position = from;
@@ -27,6 +27,28 @@ std::size_t searchSet(const std::string& text, const CodePointSet& set, std::siz
     return found;
 }
 
+// As searchForwards for the last code point, walking backwards from the end. The forward walk
+// starts a code point at every ASCII and lead byte, so code points read backwards that are
+// readable and end where the one after them begins are the forward walk's own; at the first
+// one that is not, the forward walk decides.
+std::size_t searchLast(const std::string& text, const CodePointSet& set, std::size_t from, bool member)
+{
+    std::size_t end = text.size();
+    while (end > from) {
+        const std::size_t start = previousCodePointPosition(end, text);
+        std::size_t after = start;
+        const CodePoint codePoint = readCodePoint(after, text);
+        if (start < from || codePoint == kInvalidCodePoint || after != end) {
+            return searchForwards(text, set, from, member, true);
+        }
+        if (set.contains(codePoint) == member) {
+            return start;
+        }
+        end = start;
+    }
+    return kNoPosition;
+}
+
 } // namespace
 
 std::size_t findFirstOf(const std::string& text, const std::string& set, std::size_t from)
@@ -35,7 +57,7 @@ std::size_t findFirstOf(const std::string& text, const std::string& set, std::si
     if (!codePoints.isValid() || codePoints.isEmpty()) {
         return kNoPosition;
     }
-    return searchSet(text, codePoints, from, true, false);
+    return searchForwards(text, codePoints, from, true, false);
 }
 
 std::size_t findFirstNotOf(const std::string& text, const std::string& set, std::size_t from)
@@ -44,7 +66,7 @@ std::size_t findFirstNotOf(const std::string& text, const std::string& set, std:
     if (!codePoints.isValid()) {
         return kNoPosition;
     }
-    return codePoints.isEmpty() ? 0 : searchSet(text, codePoints, from, false, false);
+    return codePoints.isEmpty() ? 0 : searchForwards(text, codePoints, from, false, false);
 }
 
 std::size_t findLastOf(const std::string& text, const std::string& set, std::size_t from)
@@ -53,7 +75,7 @@ std::size_t findLastOf(const std::string& text, const std::string& set, std::siz
     if (!codePoints.isValid()) {
         return kNoPosition;
     }
-    return codePoints.isEmpty() ? 0 : searchSet(text, codePoints, from, true, true);
+    return codePoints.isEmpty() ? 0 : searchLast(text, codePoints, from, true);
 }
 
 std::size_t findLastNotOf(const std::string& text, const std::string& set, std::size_t from)
@@ -65,7 +87,7 @@ std::size_t findLastNotOf(const std::string& text, const std::string& set, std::
     if (codePoints.isEmpty()) {
         return previousCodePointPosition(kNoPosition, text);
     }
-    return searchSet(text, codePoints, from, false, true);
+    return searchLast(text, codePoints, from, false);
 }
 
 bool startsWith(const std::string& text, const std::string& prefix)

@@ -36,18 +36,15 @@ std::size_t claimedLength(unsigned char lead)
 
 } // namespace
 
-CodePoint readCodePoint(std::size_t& position, const std::string& text)
+CodePoint detail::readCodePointBeyondAscii(std::size_t& position, const std::string& text)
 {
     if (position >= text.size()) {
         position = kNoPosition;
         return kInvalidCodePoint;
     }
     const unsigned char lead = byteAt(text, position);
-    if (lead < 0x80) {
-        ++position;
-        return lead;
-    }
     const std::size_t length = claimedLength(lead);
+    // ASCII never comes here, so a lead claiming one byte is a stray continuation or a 4-byte lead.
     if (length == 1 || text.size() - position < length) {
         ++position;
         return kInvalidCodePoint;

@@ -18,12 +18,23 @@ using CodePoint = std::uint16_t;
 constexpr CodePoint kInvalidCodePoint = 0xFFFF;
 constexpr std::size_t kNoPosition = std::string::npos;
 
+namespace detail {
+// readCodePoint for everything but an ASCII byte inside the text.
+CodePoint readCodePointBeyondAscii(std::size_t& position, const std::string& text);
+} // namespace detail
+
 // Reads the code point that starts at `position` and moves `position` past it. An unreadable
 // byte gives kInvalidCodePoint and moves by exactly one byte; at or beyond the end the result
 // is kInvalidCodePoint and `position` becomes kNoPosition. Overlong forms and surrogates are
-// taken as they decode.
+// taken as they decode. ASCII, the common case, is read without a call.
 //   "\xC3\xA9" at 0 -> U+00E9, position 2;  "\xF0\x9F\x98\x80" -> four times 0xFFFF
-CodePoint readCodePoint(std::size_t& position, const std::string& text);
+inline CodePoint readCodePoint(std::size_t& position, const std::string& text)
+{
+    if (position < text.size() && static_cast<unsigned char>(text[position]) < 0x80) {
+        return static_cast<unsigned char>(text[position++]);
+    }
+    return detail::readCodePointBeyondAscii(position, text);
+}
 
 // The position after the code point that starts at `position`, judged by its lead byte alone
 // (never beyond the end of the text); kNoPosition when `position` is at or beyond the end.

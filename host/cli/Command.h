@@ -24,10 +24,12 @@ struct Command {
     const char* name;
     // Argument synopsis for the usage text, such as "<key>".
     const char* synopsis;
-    // How many arguments the command takes; kAnyArgumentCount when it reads options of its own.
+    // How many arguments the command takes: exactly that many, at least that many when `moreArguments`,
+    // any number when kAnyArgumentCount (the command reads options of its own).
     std::size_t argumentCount;
     // Returns the exit status; throws CliError for failures worth one line.
     int (*run)(CommandContext& context);
+    bool moreArguments = false;
 };
 
 const std::vector<Command>& commands();

@@ -7,6 +7,7 @@ int runConfig(CommandContext& context);
 int runSchemas(CommandContext& context);
 int runCheck(CommandContext& context);
 int runReceiver(CommandContext& context);
+int runRead(CommandContext& context);
 int runPrint(CommandContext& context);
 
 const std::vector<Command>& commands() {
@@ -16,6 +17,7 @@ const std::vector<Command>& commands() {
         {"schemas", "<dir>", 1, runSchemas},
         {"check", "[--key K] [--datenart D] [--checker C] [--without-factory N] <file>", kAnyArgumentCount, runCheck},
         {"receiver", "[check options] [--directory FILE] [--no-check] <file>", kAnyArgumentCount, runReceiver},
+        {"read", "<file> <path>...", 2, runRead, true},
         {"print", "[--mode 0|1|2|3] [--betriebsmodus 1|2] [--template FILE] [--out DIR] [check options] <file>",
          kAnyArgumentCount, runPrint},
     };

@@ -6,8 +6,8 @@
 #include "host/lib/DefaultFactories.h"
 #include "host/lib/FactoryTable.h"
 #include "host/lib/FileSystemObject.h"
+#include "util/xml/XmlReader.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -81,30 +81,15 @@ void installChecker(const std::string& checker)
     setFactory(kFactoryPublicKeyChecker, reinterpret_cast<FactoryFunc>(&makeConfiguredChecker));
 }
 
-bool isNameChar(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
-}
-
-// The text of the first DatenArt element (with or without a namespace prefix) before the data part; ""
-// when there is none. A stand-in host needs no more than this of the transfer header.
+// The data type named in the file's transfer header; "" when the file names none or is no readable XML,
+// so that the plug-in's own check reports the fault.
 std::string datenartOf(const std::string& xml)
 {
-    const std::size_t end = std::min(xml.find("DatenTeil"), xml.size());
-    static const std::string kName = "DatenArt";
-    for (std::size_t at = xml.find(kName); at < end; at = xml.find(kName, at + 1)) {
-        std::size_t start = at;
-        while (start > 0 && (isNameChar(xml[start - 1]) || xml[start - 1] == ':')) {
-            --start;
-        }
-        const bool startTag = start > 0 && xml[start - 1] == '<' && (start == at || xml[at - 1] == ':');
-        const std::size_t close = at + kName.size();
-        if (startTag && close < xml.size() && xml[close] == '>') {
-            return xml.substr(close + 1, xml.find('<', close) - close - 1);
-        }
+    try {
+        return util::xml::readXmlValue(xml, "/Ravlin/TransferHeader/DatenArt");
+    } catch (const std::exception&) {
+        return std::string();
     }
-    return std::string();
 }
 
 // The registration key of a data type; "RavlinBereitstellung" for the two notices and any unknown type.

@@ -9,7 +9,6 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 namespace tovi::host::cli {
@@ -21,10 +20,23 @@ constexpr int kMaxSchemaSize = 64 * 1024 * 1024;
 
 // The schemaLocation values of the xs:include and xs:import elements of a schema text.
 std::vector<std::string> schemaLocations(const std::string& schema) {
-    static const std::regex location(R"(schemaLocation\s*=\s*["']([^"']*)["'])");
+    static const std::string attribute = "schemaLocation";
     std::vector<std::string> locations;
-    for (std::sregex_iterator it(schema.begin(), schema.end(), location), end; it != end; ++it) {
-        locations.push_back((*it)[1]);
+    for (std::size_t at = schema.find(attribute); at != std::string::npos; at = schema.find(attribute, at)) {
+        at = schema.find_first_not_of(" \t\r\n", at + attribute.size());
+        if (at == std::string::npos || schema[at] != '=') {
+            continue;
+        }
+        at = schema.find_first_not_of(" \t\r\n", at + 1);
+        if (at == std::string::npos || (schema[at] != '"' && schema[at] != '\'')) {
+            continue;
+        }
+        const std::size_t end = schema.find(schema[at], at + 1);
+        if (end == std::string::npos) {
+            break;
+        }
+        locations.push_back(schema.substr(at + 1, end - at - 1));
+        at = end + 1;
     }
     return locations;
 }

@@ -49,20 +49,14 @@ CommandLine parse(int argc, char** argv) {
     }
     line.command = &*it;
     line.arguments.assign(argv + i + 1, argv + argc);
-    if (it->argumentCount != kAnyArgumentCount && line.arguments.size() != it->argumentCount) {
+    const std::size_t count = line.arguments.size();
+    const bool countFits = it->argumentCount == kAnyArgumentCount ||
+                           (it->moreArguments ? count >= it->argumentCount : count == it->argumentCount);
+    if (!countFits) {
         throw UsageError(std::string("usage: tovi-host [--plugin PATH] ") + it->name +
                          (*it->synopsis ? " " : "") + it->synopsis);
     }
     return line;
-}
-
-// A plug-in file that cannot be loaded counts as an unreadable file.
-PluginSession load(const std::string& path) {
-    try {
-        return PluginSession(path);
-    } catch (const PluginLoadError& error) {
-        throw UsageError(error.what());
-    }
 }
 
 } // namespace
@@ -70,7 +64,7 @@ PluginSession load(const std::string& path) {
 int main(int argc, char** argv) {
     try {
         const CommandLine line = parse(argc, argv);
-        PluginSession session = load(line.pluginPath);
+        PluginSession session(line.pluginPath);
         CommandContext context{session, line.arguments, std::cout};
         const int status = line.command->run(context);
         std::cout.flush();
@@ -78,6 +72,10 @@ int main(int argc, char** argv) {
     } catch (const CliError& error) {
         std::cerr << "tovi-host: " << error.what() << '\n';
         return error.getExitStatus();
+    } catch (const PluginLoadError& error) {
+        // A file that is no loadable plug-in counts as an unreadable file.
+        std::cerr << "tovi-host: " << error.what() << '\n';
+        return kExitUsage;
     } catch (const std::exception& error) {
         std::cerr << "tovi-host: " << error.what() << '\n';
         return kExitFailure;

@@ -1,5 +1,6 @@
 #include "host/lib/DefaultFactories.h"
 
+#include "host/lib/FactoryTable.h"
 #include "host/lib/FileSystemObject.h"
 #include "host/lib/PublicKeyChecker.h"
 
@@ -24,31 +25,27 @@ IFileSystemObject* makeFileSystemObject(IPluginContext*) { return new FileSystem
 IPublicKeyChecker* makePublicKeyChecker(IPluginContext*) { return new PublicKeyChecker; }
 IPluginLogger* makePluginLogger() { return &hostLogger(); }
 
-template <unsigned int Id>
-FactoryFunc untyped(typename FactoryType<Id>::Func factory) {
-    return reinterpret_cast<FactoryFunc>(factory);
-}
-
 } // namespace
 
 const std::map<unsigned int, FactoryFunc>& defaultFactories() {
     static const std::map<unsigned int, FactoryFunc> factories = {
-        {kFactoryEinstellungen, untyped<kFactoryEinstellungen>(makeEinstellungen)},
-        {kFactoryFileSystemObject, untyped<kFactoryFileSystemObject>(makeFileSystemObject)},
-        {kFactoryPublicKeyChecker, untyped<kFactoryPublicKeyChecker>(makePublicKeyChecker)},
-        {kFactoryPluginLogger, untyped<kFactoryPluginLogger>(makePluginLogger)},
+        {kFactoryEinstellungen, toFactoryFunc<kFactoryEinstellungen>(makeEinstellungen)},
+        {kFactoryFileSystemObject, toFactoryFunc<kFactoryFileSystemObject>(makeFileSystemObject)},
+        {kFactoryPublicKeyChecker, toFactoryFunc<kFactoryPublicKeyChecker>(makePublicKeyChecker)},
+        {kFactoryPluginLogger, toFactoryFunc<kFactoryPluginLogger>(makePluginLogger)},
     };
     return factories;
 }
 
 const std::map<unsigned int, FactoryFunc>& nullFactories() {
     static const std::map<unsigned int, FactoryFunc> factories = {
-        {kFactoryEinstellungen, untyped<kFactoryEinstellungen>([](IPluginContext*) -> IEinstellungen* { return nullptr; })},
+        {kFactoryEinstellungen,
+         toFactoryFunc<kFactoryEinstellungen>([](IPluginContext*) -> IEinstellungen* { return nullptr; })},
         {kFactoryFileSystemObject,
-         untyped<kFactoryFileSystemObject>([](IPluginContext*) -> IFileSystemObject* { return nullptr; })},
+         toFactoryFunc<kFactoryFileSystemObject>([](IPluginContext*) -> IFileSystemObject* { return nullptr; })},
         {kFactoryPublicKeyChecker,
-         untyped<kFactoryPublicKeyChecker>([](IPluginContext*) -> IPublicKeyChecker* { return nullptr; })},
-        {kFactoryPluginLogger, untyped<kFactoryPluginLogger>([]() -> IPluginLogger* { return nullptr; })},
+         toFactoryFunc<kFactoryPublicKeyChecker>([](IPluginContext*) -> IPublicKeyChecker* { return nullptr; })},
+        {kFactoryPluginLogger, toFactoryFunc<kFactoryPluginLogger>([]() -> IPluginLogger* { return nullptr; })},
     };
     return factories;
 }

@@ -8,6 +8,18 @@ namespace tovi::host {
 
 // Hands out `factory` under `id` from now on.
 void setFactory(unsigned int id, plugin2::iface::FactoryFunc factory);
+
+// A factory in the untyped form the host hands out.
+template <unsigned int Id>
+plugin2::iface::FactoryFunc toFactoryFunc(typename plugin2::iface::FactoryType<Id>::Func factory) {
+    return reinterpret_cast<plugin2::iface::FactoryFunc>(factory);
+}
+
+// The typed form: setFactory<kFactoryPublicKeyChecker>(makeRejectingChecker);
+template <unsigned int Id>
+void setFactory(typename plugin2::iface::FactoryType<Id>::Func factory) {
+    setFactory(Id, toFactoryFunc<Id>(factory));
+}
 // The host offers no factory under `id`.
 void removeFactory(unsigned int id);
 // The factory under `id` exists but returns null. Only for the ids 1, 3, 6 and 8 (std::invalid_argument else).

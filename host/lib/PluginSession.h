@@ -14,6 +14,7 @@
 
 #include <list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace tovi::host {
@@ -33,14 +34,14 @@ public:
     const PluginModule& getModule() const { return module; }
 
     // Calls the registration's getter with a new context, which the service then owns. PluginLoadError when
-    // the getter is missing or returns null.
+    // the getter is missing, std::runtime_error when it returns null.
     template <class Service>
     std::unique_ptr<Service> createService(const Registration& registration) const {
         auto getter = module.function<plugin2::iface::ServiceGetterFunc<Service>>(registration.getterName);
         auto context = std::make_unique<PluginContext>();
         Service* service = getter(context.get());
         if (!service) {
-            throw PluginLoadError(registration.getterName + " returned no service");
+            throw std::runtime_error(registration.getterName + " returned no service");
         }
         context.release();
         return std::unique_ptr<Service>(service);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace tovi::util {
 namespace {
 
@@ -21,6 +23,8 @@ TEST(CharacterTable, HasTheStatedCounts)
             restricted += row.inRestrictedSet;
         }
     }
+    EXPECT_EQ(std::size(kCharacterTable), 650u);
+    EXPECT_EQ(kCharacterTableRows - kDirectCharacterRows - 1, 137u);
     EXPECT_EQ(described, 481);
     EXPECT_EQ(upper, 200);
     EXPECT_EQ(lower, 205);

@@ -141,6 +141,21 @@ TEST(ParseInteger64, CutsTheFraction)
     EXPECT_EQ(parseInteger64("-99999999999999999999,5"), std::numeric_limits<std::int64_t>::min());
 }
 
+TEST(AtoiText, ReadsTheLeadingNumber)
+{
+    EXPECT_EQ(atoiText(" \t-12ab"), -12);
+    EXPECT_EQ(atoiText("+7"), 7);
+    EXPECT_EQ(atoiText("abc"), 0);
+    EXPECT_EQ(atoiText(""), 0);
+    EXPECT_EQ(atoiText("- 5"), 0);
+    EXPECT_EQ(atoiText("2147483647"), 2147483647);
+    EXPECT_EQ(atoiText("99999999999999999999999"), 2147483647);
+    EXPECT_EQ(atoiText("-2147483648"), -2147483647 - 1);
+    EXPECT_EQ(atoiText("-99999999999999999999999"), -2147483647 - 1);
+    EXPECT_EQ(atolText("2025x"), 2025L);
+    EXPECT_EQ(atolText("4294967296"), 2147483647L);
+}
+
 TEST(LocaleDecimalPoint, IsThePointUnderTheClassicLocale)
 {
     EXPECT_EQ(localeDecimalPoint(), ".");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace tovi::util {
 namespace {
 
@@ -58,6 +60,44 @@ TEST(SetSearch, StepsOverUnreadableBytesAsNonMembers)
     EXPECT_EQ(findLastNotOf(" \xE2\x82 ", " "), 2u);
     EXPECT_EQ(findFirstOf("\xE2\x82:", ":"), 2u);
     EXPECT_EQ(findFirstOf("abc", ":", 100), kNoPosition);
+}
+
+// The last code point of the forward walk from `from` whose membership equals `member`.
+std::size_t lastByForwardWalk(const std::string& text, const std::string& set, std::size_t from, bool member)
+{
+    std::size_t found = kNoPosition;
+    for (std::size_t position = from; position < text.size();) {
+        const std::size_t start = position;
+        const CodePoint c = readCodePoint(position, text);
+        bool inSet = false;
+        for (std::size_t s = 0; s < set.size() && c != kInvalidCodePoint;) {
+            if (readCodePoint(s, set) == c) {
+                inSet = true;
+            }
+        }
+        if (inSet == member) {
+            found = start;
+        }
+    }
+    return found;
+}
+
+TEST(SetSearch, LastOfSearchesAgreeWithTheForwardWalkOnMixedBytes)
+{
+    const char alphabet[] = {'a', ':', '\xC3', '\xA4', '\xE2', '\x82', '\xAC', '\xFF'};
+    const char* sets[] = {":", "\xC3\xA4", "a:", "\xE2\x82\xAC", "a\xC3\xA4\xE2\x82\xAC"};
+    std::mt19937 random(4711);
+    std::uniform_int_distribution<int> byte(0, sizeof alphabet - 1), length(0, 10);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int i = length(random); i > 0; --i) {
+            text.push_back(alphabet[byte(random)]);
+        }
+        const char* set = sets[round % 5];
+        const std::size_t from = std::uniform_int_distribution<std::size_t>(0, text.size())(random);
+        ASSERT_EQ(findLastOf(text, set, from), lastByForwardWalk(text, set, from, true)) << round;
+        ASSERT_EQ(findLastNotOf(text, set, from), lastByForwardWalk(text, set, from, false)) << round;
+    }
 }
 
 TEST(TextTests, CompareBytes)

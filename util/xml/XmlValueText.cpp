@@ -1,5 +1,6 @@
 #include "util/xml/XmlValueText.h"
 
+#include "util/CaseMapping.h"
 #include "util/Utf8.h"
 #include "util/xml/XmlResultSet.h"
 
@@ -18,22 +19,6 @@ struct NamedEntity {
 constexpr NamedEntity kNamedEntities[] = {
     {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''},
 };
-
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoreCase(const char* data, std::size_t length, const char* name)
-{
-    if (std::strlen(name) != length)
-        return false;
-    for (std::size_t k = 0; k < length; ++k) {
-        if (asciiLower(data[k]) != name[k])
-            return false;
-    }
-    return true;
-}
 
 int digitValue(char c, unsigned base)
 {
@@ -81,8 +66,9 @@ bool readReference(const char* data, std::size_t length, std::size_t& pos, std::
     if (semicolon == nullptr)
         return false;
     const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(semicolon) - data);
+    const std::string name(data + pos, end - pos);
     for (const NamedEntity& entity : kNamedEntities) {
-        if (equalsIgnoreCase(data + pos, end - pos, entity.name)) {
+        if (compareIgnoreCase(name, entity.name) == 0) {
             out += entity.replacement;
             pos = end + 1;
             return true;

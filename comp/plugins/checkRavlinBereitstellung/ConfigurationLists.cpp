@@ -47,14 +47,19 @@ const oxa2::ConfigurationList& configurationKurzmitteilung() {
 }
 
 const oxa2::ConfigurationList* configurationFor(const std::string& key) {
-    if (key == kKeyBescheidMitteilung) {
-        return &configurationBescheidMitteilung();
-    }
-    if (key == kKeyAntwort) {
-        return &configurationAntwort();
-    }
-    if (key == kKeyKurzmitteilung) {
-        return &configurationKurzmitteilung();
+    struct KeyedList {
+        const char* key;
+        const oxa2::ConfigurationList& (*list)();
+    };
+    static constexpr KeyedList kLists[] = {
+        {kKeyBescheidMitteilung, configurationBescheidMitteilung},
+        {kKeyAntwort, configurationAntwort},
+        {kKeyKurzmitteilung, configurationKurzmitteilung},
+    };
+    for (const KeyedList& entry : kLists) {
+        if (key == entry.key) {
+            return &entry.list();
+        }
     }
     return nullptr;
 }

@@ -5,28 +5,18 @@
 #include "comp/tovioxa2/TransferEmpfaenger.h"
 #include "host/lib/Datensatz.h"
 #include "host/lib/DefaultFactories.h"
+#include "tests/comp/HostLogLines.h"
 #include "host/lib/FinanzamtVerzeichnis.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace tovi::oxa2 {
 namespace {
 
-std::vector<std::string> takeLines()
-{
-    std::vector<std::string> lines;
-    for (const host::LogEntry& entry : host::hostLogger().entries()) {
-        std::ostringstream line;
-        line << entry;
-        lines.push_back(line.str());
-    }
-    host::hostLogger().clear();
-    return lines;
-}
+using tovi::testing::takeHostLogLines;
 
 const std::string kIdL = "4 Als Empfaenger id im NutzdatenHeader ist der Wert 'L' (fuer Landeskuerzel) anzugeben";
 const std::string kIdF = "4 Als Empfaenger id im NutzdatenHeader ist der Wert 'F' (fuer Finanzamtsnummer) anzugeben";
@@ -54,7 +44,7 @@ TEST_P(CheckEmpfaengerRules, ChecksKindThenValue)
     const host::FinanzamtVerzeichnis verzeichnis;
     const CheckEmpfaenger step(DataProcessingInfo(ConfigurationList{{"validReceiver", c.validReceiver}}));
     EXPECT_EQ(step.check(c.empfaenger, c.id, &verzeichnis), c.result);
-    EXPECT_EQ(takeLines(), c.lines);
+    EXPECT_EQ(takeHostLogLines(), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CheckEmpfaengerRules, ::testing::Values(

@@ -10,6 +10,9 @@ using namespace tovi::ravlinbereitstellung;
 
 namespace {
 
+const ConfigurationList* const kPluginLists[] = {&configurationBescheidMitteilung(), &configurationAntwort(),
+                                                 &configurationKurzmitteilung()};
+
 DataProcessingInfo with(const std::string& key, const std::string& value) {
     return DataProcessingInfo(makeConfigurationList({{key, value}}));
 }
@@ -27,13 +30,13 @@ TEST(DataProcessingInfoTest, ValidReceiverIsTheFirstByteOrF) {
     EXPECT_EQ(with("validReceiver", "").getValidReceiver(), 'F');
     EXPECT_EQ(with("validReceiver", "LX").getValidReceiver(), 'L');
     EXPECT_EQ(with("other", "C").getValidReceiver(), 'F');
-    for (const auto* list : {&configurationBescheidMitteilung(), &configurationAntwort(), &configurationKurzmitteilung()}) {
+    for (const ConfigurationList* list : kPluginLists) {
         EXPECT_EQ(DataProcessingInfo(*list).getValidReceiver(), 'C');
     }
 }
 
 TEST(DataProcessingInfoTest, AllowMultipleDataIsOneWhenAbsentAndStrictOtherwise) {
-    for (const auto* list : {&configurationBescheidMitteilung(), &configurationAntwort(), &configurationKurzmitteilung()}) {
+    for (const ConfigurationList* list : kPluginLists) {
         EXPECT_EQ(DataProcessingInfo(*list).getAllowMultipleData(), 1u);
     }
     EXPECT_EQ(with("allowMultipleData", "0").getAllowMultipleData(), 0u);

@@ -1,55 +1,16 @@
 // Runs the built tovi-host against the built plug-in and checks what it prints and how it exits.
+#include "HostRun.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-struct HostRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// `arguments` is pasted into a shell command line; the tests pass nothing that needs quoting.
-HostRun runHost(const std::string& arguments) {
-    const std::string errFile = ::testing::TempDir() + "tovi_host_stderr_" + std::to_string(getpid()) + ".txt";
-    const std::string command = std::string(TOVI_HOST_PROGRAM) + " " + arguments + " 2>" + errFile;
-    HostRun run{-1, "", ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return run;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        run.out.append(buffer, n);
-    }
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = readFile(errFile);
-    return run;
-}
-
-void expectOneLineError(const HostRun& run, int status) {
-    EXPECT_EQ(run.status, status);
-    EXPECT_TRUE(run.out.empty()) << run.out;
-    ASSERT_FALSE(run.err.empty());
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-    EXPECT_EQ(run.err.rfind("tovi-host: ", 0), 0u) << run.err;
-}
+using namespace tovi::testing;
 
 TEST(ToviHostTest, InfoShowsVersionsRegistrationsAndTypes) {
     const HostRun run = runHost("info");
@@ -140,75 +101,31 @@ TEST(ToviHostTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
         "--plugin",
         "--plugin /nonexistent/checkRavlinBereitstellung.so info",
         "schemas /nonexistent/dir",
+        "read",
+        "read /nonexistent/file.xml /r",
     };
     for (const char* arguments : cases) {
         SCOPED_TRACE(arguments);
         expectOneLineError(runHost(arguments), 2);
     }
-    // A file that is no plug-in module.
+    // A file that is no plug-in module, and a shared library that is no plug-in.
     expectOneLineError(runHost(std::string("--plugin ") + TOVI_SCHEMA_DIR + "/Anhaenge-simple-4.xsd info"), 2);
+    expectOneLineError(runHost(std::string("--plugin ") + TOVI_HOST_LIBRARY + " info"), 2);
 }
 
-// Checks and prints a sample in the given mode into a fresh folder; the folder is left for the caller.
-HostRun printSample(const std::string& mode, const std::filesystem::path& out) {
-    std::filesystem::remove_all(out);
-    const auto sample =
-        std::filesystem::path(TOVI_TEST_DATA_DIR "/../../../examples/valid-uzbescheid.xml").lexically_normal();
-    return runHost("print --mode " + mode + " --out " + out.string() + " " + sample.string());
-}
+TEST(ToviHostTest, ReadPrintsStatusAndEveryValue) {
+    const std::string file = ::testing::TempDir() + "tovi_host_read_" + std::to_string(getpid()) + ".xml";
+    std::ofstream(file) << "<r><a k=\"1&amp;2\">x&lt;y</a><a>z</a></r>";
+    const HostRun run = runHost("read " + file + " /r/a /r/a/@k /r/b");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "status=0\n/r/a[1]=x<y\n/r/a[2]=z\n/r/a/@k[1]=1&2\n");
 
-TEST(ToviHostTest, PrintWritesTheReportOfTheMode) {
-    const std::pair<const char*, const char*> cases[] = {{"2", "Für Ihre Unterlagen"},
-                                                         {"1", "-- Vorschau - Vorschau - Vorschau --"}};
-    for (const auto& [mode, watermark] : cases) {
-        SCOPED_TRACE(mode);
-        const auto out = std::filesystem::path(::testing::TempDir()) / ("tovi_host_print_" + std::string(mode));
-        const HostRun run = printSample(mode, out);
-        EXPECT_EQ(run.status, 0) << run.err;
-        const std::string pdf = (out / "valid-uzbescheid.pdf").string();
-        EXPECT_EQ(run.out, "file " + pdf + "\nresult 0\n");
-        EXPECT_NE(run.err.find("log 2 Beende PDF-Erstellung: Keine Fehler\n"), std::string::npos) << run.err;
-        const std::string record = readFile(out / "valid-uzbescheid.layout.txt");
-        EXPECT_NE(record.find(std::string("\t55.30\t") + watermark + "\n"), std::string::npos) << record;
-        EXPECT_NE(record.find("\tUZBescheid\n"), std::string::npos);
-        EXPECT_NE(record.find("\t*** Testfall ***\n"), std::string::npos);
-        FILE* text = popen(("pdftotext -layout " + pdf + " -").c_str(), "r");
-        ASSERT_NE(text, nullptr);
-        std::string shown;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, text)) > 0;) {
-            shown.append(buffer, n);
-        }
-        pclose(text);
-        EXPECT_NE(shown.find("Übertragungsprotokoll"), std::string::npos) << shown;
-        EXPECT_NE(shown.find("Sendedatum: "), std::string::npos) << shown;
-        EXPECT_EQ(shown.find("keine Datenübermittlung"), std::string::npos) << shown;
-        std::filesystem::remove_all(out);
-    }
-}
-
-TEST(ToviHostTest, PrintWithABrokenExternalTemplateFails) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "tovi_host_print_template";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "vorlage.xml") << "<toviprint";
-    const auto sample =
-        std::filesystem::path(TOVI_TEST_DATA_DIR "/../../../examples/valid-uzantwort.xml").lexically_normal();
-    const HostRun run = runHost("print --template " + (dir / "vorlage.xml").string() + " --out " + dir.string() + " " +
-                                sample.string());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "result 610001001\n");
-    EXPECT_NE(run.err.find("log 2 tovi::oxa2::PrintUtils::getPageDescription  Externe Druckvorlage verwendet\n"),
-              std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("log 4 Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = 610001001\n"),
-              std::string::npos) << run.err;
-    std::filesystem::remove_all(dir);
-}
-
-TEST(ToviHostTest, PrintUsageErrorsExitWithTwo) {
-    for (const char* arguments : {"print", "print --mode 5 x.xml", "print --betriebsmodus 3 x.xml", "print --out"}) {
-        SCOPED_TRACE(arguments);
-        expectOneLineError(runHost(arguments), 2);
-    }
+    std::ofstream(file) << "<r><a>1</a><a>";
+    const HostRun broken = runHost("read " + file + " /r/a");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.out, "status=3\nerror=Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 15. Nachricht: "
+                          "\"input ended before all started tags were ended; last tag started is 'a'\"\n/r/a[1]=1\n");
+    std::remove(file.c_str());
 }
 
 } // namespace

@@ -62,7 +62,7 @@ IEinstellungen* otherSettings(IPluginContext*) {
 }
 
 TEST_F(FactoryTableTest, SetFactoryReplacesOneId) {
-    setFactory(kFactoryEinstellungen, reinterpret_cast<FactoryFunc>(otherSettings));
+    setFactory<kFactoryEinstellungen>(otherSettings);
     EXPECT_EQ(getFactory<kFactoryEinstellungen>()(&context), otherSettings(nullptr));
     EXPECT_EQ(getPluginLogger(), &hostLogger());
 }

@@ -11,15 +11,15 @@
 namespace tovi::util::xml {
 namespace {
 
-struct PathSpec {
+struct QueryPath {
     std::string path;
     int maxCount;
 };
 
-QueryPathNode rootWith(const std::vector<PathSpec>& paths)
+QueryPathNode rootWith(const std::vector<QueryPath>& paths)
 {
     QueryPathNode root;
-    for (const PathSpec& p : paths)
+    for (const QueryPath& p : paths)
         root.addChild(QueryPathNode(p.path, p.maxCount));
     return root;
 }
@@ -49,7 +49,7 @@ Reading read(std::string xml, const QueryPathNode& root, const std::string& stop
 struct ValueCase {
     const char* name;
     std::string xml;
-    std::vector<PathSpec> paths;
+    std::vector<QueryPath> paths;
     std::vector<std::vector<std::string>> expected; // raw values per column
 };
 

@@ -19,8 +19,9 @@ const ConfigurationList kCommon = {
 
 ConfigurationList withSizes(const char* maxCompressedSize, const char* maxInputSize) {
     ConfigurationList list = kCommon;
-    list.insert(list.end(),
-                {{"validateXmlFull", "true"}, {"maxCompressedSize", maxCompressedSize}, {"maxInputSize", maxInputSize}});
+    list.insert(list.end(), {{"validateXmlFull", "true"},
+                             {"maxCompressedSize", maxCompressedSize},
+                             {"maxInputSize", maxInputSize}});
     return list;
 }
 

@@ -1,10 +1,11 @@
 #include "DatasetCheckFixture.h"
 
+#include "tests/comp/HostLogLines.h"
+
 #include "host/iface/IPluginRegistry.h"
 #include "host/lib/DefaultFactories.h"
 #include "host/lib/FactoryTable.h"
 
-#include <sstream>
 
 namespace tovi::testing {
 
@@ -40,14 +41,7 @@ plugin2::iface::IRavlinDataProcessingService& DatasetCheckFixture::service(const
 
 std::vector<std::string> DatasetCheckFixture::takeLines()
 {
-    std::vector<std::string> lines;
-    for (const host::LogEntry& entry : host::hostLogger().entries()) {
-        std::ostringstream line;
-        line << entry;
-        lines.push_back(line.str());
-    }
-    host::hostLogger().clear();
-    return lines;
+    return takeHostLogLines();
 }
 
 Outcome DatasetCheckFixture::check(const std::string& key, host::Datensatz& datensatz)

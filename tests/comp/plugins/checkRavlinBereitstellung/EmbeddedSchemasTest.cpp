@@ -118,7 +118,7 @@ TEST_F(EmbeddedSchemasTest, TableEndsWithNullAndNamesTheRootSchema) {
     EXPECT_NE(root.find("schemaLocation=\"Anhaenge-simple-4.xsd\""), std::string::npos);
 }
 
-const char* const kNamespace = "http://ravlin.de/anhaenge/4";
+const char* const kNamespace = "http://www.ravlin.de/Anhaenge/4";
 
 std::string anhaenge(const std::string& content, const std::string& attributes = " version=\"4\"") {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Anhaenge xmlns=\"") + kNamespace + "\"" +

@@ -1,13 +1,19 @@
 // Loads the built plug-in module as the host does and checks what it registers and what its getters build.
 #include "host/iface/IProcessingInfoService.h"
+#include "host/iface/IRavlinDataProcessingService.h"
 #include "host/iface/ISchemaResolverService.h"
 #include "host/iface/ISelectListService.h"
+#include "host/lib/Datensatz.h"
+#include "host/lib/DefaultFactories.h"
+#include "host/lib/FactoryTable.h"
 #include "host/lib/Inflate.h"
 #include "host/lib/PluginSession.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -143,28 +149,25 @@ TEST(PluginModuleSymbolsTest, ExportsOnlyTheUndecoratedEntryPoints) {
         "tovi_plugin_get_schema_resolver_service",
         "tovi_plugin_get_selectlist_service",
     };
-    const std::set<std::string> required = {
-        "tovi_plugin2_initialize",
-        "tovi_plugin_get_types",
-        "tovi_plugin_get_processinginformation_service_uzbescheid_uzmitteilung",
-        "tovi_plugin_get_processinginformation_service_uzantwort",
-        "tovi_plugin_get_processinginformation_service_uzkurzmitteilung",
-        "tovi_plugin_get_schema_resolver_service",
-        "tovi_plugin_get_selectlist_service",
-    };
-    const std::set<std::string> symbols = exportedSymbols();
-    for (const std::string& symbol : symbols) {
-        EXPECT_EQ(exports.count(symbol), 1u) << "unexpected export " << symbol;
-    }
-    for (const std::string& symbol : required) {
-        EXPECT_EQ(symbols.count(symbol), 1u) << "missing export " << symbol;
-    }
+    EXPECT_EQ(exportedSymbols(), exports);
+}
+
+TEST(PluginModuleFileTest, CarriesTheVersionsBehindTheirMarkers) {
+    std::ifstream in(TOVI_PLUGIN_PATH, std::ios::binary);
+    const std::string module((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(module.find("\xC2\xA7TOVIVERSIONPROD=42, 1, 4, 0"), std::string::npos);
+    EXPECT_NE(module.find("\xC2\xA7TOVIVERSIONFILE=2025, 42, 1, 4"), std::string::npos);
 }
 
 TEST_F(PluginModuleTest, EachGetterCallBuildsItsOwnServiceThatDeletesOnlyItsContext) {
     expectIndependentServices<IProcessingInfoService>("tovi_plugin_get_processinginformation_service_uzantwort");
     expectIndependentServices<ISchemaResolverService>("tovi_plugin_get_schema_resolver_service");
     expectIndependentServices<ISelectListService>("tovi_plugin_get_selectlist_service");
+    for (const char* getter : {"tovi_plugin_get_ravlindataprocessing_service_bescheid_mitteilung",
+                               "tovi_plugin_get_ravlindataprocessing_service_antwort",
+                               "tovi_plugin_get_ravlindataprocessing_service_kurzmitteilung"}) {
+        expectIndependentServices<IRavlinDataProcessingService>(getter);
+    }
 }
 
 TEST_F(PluginModuleTest, ProcessingInformationAnswersTheListOfItsKey) {
@@ -247,6 +250,25 @@ TEST_F(PluginModuleTest, SchemaResolverServesTheEmbeddedSchemasWithTheirTrueSize
         EXPECT_EQ(inflatedSize, 0);
         EXPECT_EQ(compressedSize, -1);
     }
+}
+
+// The module finds the host's factories in the host library of this process: a change to the table here is
+// what the plug-in sees.
+TEST_F(PluginModuleTest, UsesTheFactoryTableOfTheHostLibrary) {
+    int deleted = 0;
+    auto service = build<IRavlinDataProcessingService>(
+        "tovi_plugin_get_ravlindataprocessing_service_antwort", deleted);
+    Datensatz datensatz("<Ravlin/>", "UZSonstiges");
+    hostLogger().clear();
+    EXPECT_EQ(service->checkDatensatz(&datensatz, 0), 610301111);
+    ASSERT_EQ(hostLogger().entries().size(), 1u);
+    EXPECT_EQ(hostLogger().entries()[0].level, 4);
+
+    setNullFactory(kFactoryPluginLogger);
+    hostLogger().clear();
+    EXPECT_EQ(service->checkDatensatz(&datensatz, 0), 610301111);
+    restoreDefaultFactories();
+    EXPECT_TRUE(hostLogger().entries().empty());
 }
 
 TEST_F(PluginModuleTest, SelectListServiceHasNoLists) {

@@ -1,0 +1,1 @@
+tovi_add_benchmark(DatasetCheck LIBS ravlinbereitstellung tovihost XercesC::XercesC)

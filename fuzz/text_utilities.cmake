@@ -1,0 +1,1 @@
+tovi_add_fuzzer(text_utilities LIBS tovi_util)

@@ -10,6 +10,7 @@ target_link_libraries(tovi-embed PRIVATE ZLIB::ZLIB)
 function(tovi_embed_compressed target input namespace symbol)
   get_filename_component(abs_input ${input} ABSOLUTE)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/embedded)
   add_custom_command(
     OUTPUT ${out}
     COMMAND tovi-embed ${abs_input} ${out} ${namespace} ${symbol}

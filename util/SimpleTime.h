@@ -45,7 +45,8 @@ public:
     void setSecondsOfDay(int value);
 
     // Moves the time forward and returns the whole days carried. Out-of-range hours, minutes and seconds
-    // add nothing; a negative result sets 00:00:00.000 and carries 0.
+    // add nothing; a negative total sets 00:00:00.000 and carries its days truncated towards zero
+    // (00:00 plus -1 ms carries 0, plus -100000000 ms carries -1).
     int add(int hours, int minutes, int seconds, int milliseconds);
     // Moves the time back and returns the days borrowed, 0 or negative: 01:00 minus two hours gives 23:00
     // and -1.

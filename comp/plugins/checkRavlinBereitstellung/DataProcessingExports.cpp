@@ -1,5 +1,5 @@
 // The data-processing getters, one per registration key: the procedure's service over the key's list, with
-// the default receiver "CS" of kind "L" and the built-in print template.
+// the default receiver "CS" of kind "L".
 #include "comp/plugins/checkRavlinBereitstellung/BuiltInPrintTemplate.h"
 #include "comp/plugins/checkRavlinBereitstellung/ConfigurationLists.h"
 #include "comp/plugins/checkRavlinBereitstellung/PluginExport.h"

@@ -232,6 +232,25 @@ TEST(ReaderStop, StopPathEndsTheParseAtItsStartTag)
     EXPECT_EQ(rawValues(r.result, 1), (std::vector<std::string>{"1"}));
 }
 
+TEST(ReaderStop, StopAtAnEmptyElementReadsNothingOfIt)
+{
+    const std::string xml = "<r><s k=\"1\">1</s><s k=\"2\"/><s k=\"3\">3</s></r>";
+    const QueryPathNode paths = rootWith({{"/r/s", -1}, {"/r/s/@k", -1}});
+    XmlParserContextHolder holder;
+    XmlResultSet head;
+    readXmlPaths(head, xml.data(), xml.size(), paths, "/r/s[2]", &holder, "");
+    ASSERT_FALSE(head.hasError()) << head.getErrorText();
+    EXPECT_EQ(rawValues(head, 0), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(rawValues(head, 1), (std::vector<std::string>{"1"}));
+
+    // The element closed with its own tag; the next call begins after it.
+    XmlResultSet rest;
+    readXmlPaths(rest, xml.data(), xml.size(), paths, "", &holder, "");
+    ASSERT_FALSE(rest.hasError()) << rest.getErrorText();
+    EXPECT_EQ(rawValues(rest, 0), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(rawValues(rest, 1), (std::vector<std::string>{"3"}));
+}
+
 TEST(ReaderStop, CompleteTreeStopsReadingEarly)
 {
     // The broken end tag lies after the last value asked for.
@@ -267,6 +286,17 @@ TEST(ReaderContinuation, SecondCallGoesOnWhereTheFirstStopped)
     readXmlPaths(rest, xml.data(), xml.size(), rootWith({{"/r/h", -1}}), "", &holder, "UTF-8");
     EXPECT_FALSE(rest.hasError());
     EXPECT_TRUE(rest.getColumns().empty());
+}
+
+TEST(ReaderContinuation, MalformedPathLeavesTheHolderUsable)
+{
+    const std::string xml = "<r><a>1</a><a>2</a></r>";
+    XmlParserContextHolder holder;
+    XmlResultSet result;
+    EXPECT_ANY_THROW(readXmlPaths(result, xml.data(), xml.size(), rootWith({{"/r[x]", -1}}), "", &holder, ""));
+    readXmlPaths(result, xml.data(), xml.size(), rootWith({{"/r/a", -1}}), "", &holder, "");
+    ASSERT_FALSE(result.hasError()) << result.getErrorText();
+    EXPECT_EQ(result.getValues(0), (std::vector<std::string>{"1", "2"}));
 }
 
 struct StatusCase {

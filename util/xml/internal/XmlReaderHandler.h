@@ -53,6 +53,8 @@ private:
     std::vector<XPath> transformationPaths;
     std::string* output;
     std::uint64_t copyPosition = 0;
+    // Stopping once every path has its values would leave later transformations undone.
+    bool stopWhenComplete;
     bool stopRequested = false;
 };
 

@@ -33,6 +33,14 @@ std::vector<std::string> rawValues(const XmlResultSet& result, int column)
     return texts;
 }
 
+std::vector<PrefixMap> prefixMaps(const XmlResultSet& result, int column)
+{
+    std::vector<PrefixMap> maps;
+    for (const SharedPrefixMap& map : result.getPrefixMappings(column))
+        maps.push_back(*map);
+    return maps;
+}
+
 // The document lives as long as the result that points into it.
 struct Reading {
     std::string xml;
@@ -149,11 +157,21 @@ TEST(ReaderValues, PrefixMappingsAreThoseOfTheValuesElement)
 {
     const Reading r = read("<r xmlns:p=\"urn:p\"><p:a xmlns:q=\"urn:q\" xmlns=\"urn:d\">1</p:a><a>2</a></r>",
         rootWith({{"/r/a", -1}, {"/r", 1}}));
-    const std::vector<PrefixMap> a = r.result.getPrefixMappings(0);
-    ASSERT_EQ(a.size(), 2u);
-    EXPECT_EQ(a[0], (PrefixMap{{"", "urn:d"}, {"q", "urn:q"}}));
-    EXPECT_EQ(a[1], PrefixMap());
-    EXPECT_EQ(r.result.getPrefixMappings(1), (std::vector<PrefixMap>{{{"p", "urn:p"}}}));
+    EXPECT_EQ(prefixMaps(r.result, 0), (std::vector<PrefixMap>{{{"", "urn:d"}, {"q", "urn:q"}}, {}}));
+    EXPECT_EQ(prefixMaps(r.result, 1), (std::vector<PrefixMap>{{{"p", "urn:p"}}}));
+}
+
+TEST(ReaderValues, ValuesOfOneElementShareItsDeclarations)
+{
+    const Reading r = read("<r><e xmlns:p=\"u1\" p:id=\"1\" xmlns:q=\"u2\" q:id=\"2\">x</e><e xmlns:s=\"u3\" s:id=\"3\"/></r>",
+        rootWith({{"/r/e/@id", -1}, {"/r/e", -1}}));
+    ASSERT_FALSE(r.result.hasError()) << r.result.getErrorText();
+    const std::vector<SharedPrefixMap> ids = r.result.getPrefixMappings(0);
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[0], ids[1]);
+    EXPECT_EQ(ids[0], r.result.getPrefixMappings(1).at(0));
+    EXPECT_EQ(prefixMaps(r.result, 0),
+        (std::vector<PrefixMap>{{{"p", "u1"}, {"q", "u2"}}, {{"p", "u1"}, {"q", "u2"}}, {{"s", "u3"}}}));
 }
 
 TEST(ReaderValues, UnmatchedColumnStaysWithoutPath)
@@ -280,7 +298,7 @@ TEST(ReaderContinuation, SecondCallGoesOnWhereTheFirstStopped)
     EXPECT_EQ(body.getValues(0), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(body.getValue(1), "<p:c>1</p:c><c>2</c>");
     EXPECT_EQ(body.getValue(2), "late");
-    EXPECT_EQ(body.getPrefixMappings(0)[0], PrefixMap());
+    EXPECT_EQ(prefixMaps(body, 0)[0], PrefixMap());
 
     XmlResultSet rest;
     readXmlPaths(rest, xml.data(), xml.size(), rootWith({{"/r/h", -1}}), "", &holder, "UTF-8");

@@ -53,7 +53,7 @@ ByteRange XmlReaderHandler::range(std::uint64_t begin, std::uint64_t end) const
 
 bool XmlReaderHandler::captureAndCheckComplete(ByteRange value, ByteRange element)
 {
-    if (matchTree.capture(context.elementPath, value, element, context.prefixMaps.back())
+    if (matchTree.capture(context.elementPath, value, element, context.currentPrefixMap())
         && stopWhenComplete && matchTree.isComplete())
         stopRequested = true;
     return stopRequested;
@@ -79,11 +79,11 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
 
     if (!stopPath.empty() && matchesFully(stopPath, context.elementPath)) {
         stopRequested = true;
-        context.prefixMaps.emplace_back();
+        context.pushPrefixLevel();
         return;
     }
     captureAttributes(attributes, startTagEnd);
-    context.prefixMaps.emplace_back();
+    context.pushPrefixLevel();
     if (stopRequested || output == nullptr)
         return;
     for (const XPath& path : transformationPaths) {
@@ -133,8 +133,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     const OpenElement open = context.openElements.back();
     const ByteRange value = range(open.contentStart, std::max(open.contentStart, context.lastOffset));
     const ByteRange element = range(open.elementStart, context.sourceOffset());
-    if (context.prefixMaps.size() > 1)
-        context.prefixMaps.pop_back();
+    context.popPrefixLevel();
     // Only an empty-element tag ends in the step that asked to stop: nothing of it is read.
     const bool read = !stopRequested;
     if (read)
@@ -204,12 +203,12 @@ void XmlReaderHandler::finishOutput()
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri)
 {
-    context.prefixMaps.back()[utf8(prefix)] = utf8(uri);
+    context.writablePrefixMap()[utf8(prefix)] = utf8(uri);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix)
 {
-    context.prefixMaps.back().erase(utf8(prefix));
+    context.writablePrefixMap().erase(utf8(prefix));
 }
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception)

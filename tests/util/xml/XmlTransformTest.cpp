@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, Transformation, ::testing::Values(
     TransformCase{"<r><a></a></r>", "/r/a", "X", "<r><a>X</a></r>"},
     TransformCase{"<r><a/></r>", "/r/a", "", "<r><a/></r>"},
     TransformCase{"<r><a>1</a><a>2</a></r>", "/r/a", "", "<r><a></a><a></a></r>"},
+    TransformCase{"<r><a>1<a>2</a>3</a><a/></r>", "//a", "X", "<r><a>X</a><a>X</a></r>"},
     TransformCase{"<?xml version=\"1.0\"?>\n<r> <b/> </r>\n", "/r/a", "X", "<?xml version=\"1.0\"?>\n<r> <b/> </r>\n"},
     TransformCase{"\xEF\xBB\xBF<r><a>1</a></r>", "/r/a", "22", "\xEF\xBB\xBF<r><a>22</a></r>"}));
 

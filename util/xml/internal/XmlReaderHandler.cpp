@@ -84,12 +84,16 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     }
     captureAttributes(attributes, startTagEnd);
     context.pushPrefixLevel();
-    if (stopRequested || output == nullptr)
+    if (stopRequested || output == nullptr || !matchesTransformation())
         return;
-    for (const XPath& path : transformationPaths) {
-        if (matchesFully(path, context.elementPath))
-            copyThrough(startTagEnd);
-    }
+    if (openReplacedElements++ == 0)
+        copyThrough(startTagEnd);
+}
+
+bool XmlReaderHandler::matchesTransformation() const
+{
+    return std::any_of(transformationPaths.begin(), transformationPaths.end(),
+        [&](const XPath& path) { return matchesFully(path, context.elementPath); });
 }
 
 // Attribute values are taken from the raw start tag, between their quotes; the parser numbers
@@ -139,7 +143,9 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     if (read)
         captureAndCheckComplete(value, element);
     context.openElements.pop_back();
-    if (read && output != nullptr)
+    // An element opened by an earlier call was not copied up to its content here: it keeps it.
+    if (read && output != nullptr && openReplacedElements > 0 && matchesTransformation()
+        && --openReplacedElements == 0)
         writeReplacements(qualifiedName);
     popStep(context.elementPath);
     if (context.childCounts.size() > 1)

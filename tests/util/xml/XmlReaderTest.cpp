@@ -123,6 +123,32 @@ TEST(ReaderValues, LongContentIsCapturedWhole)
     EXPECT_TRUE(rawValues(r.result, 1).at(0) == attribute);
 }
 
+TEST(ReaderValues, MultiByteTextAcrossTheParsersBuffersKeepsItsRange)
+{
+    // Two-, three- and four-byte characters, line ends and references; each element starts one
+    // byte later, so the parser's buffer ends fall inside every kind of sequence.
+    const std::string text = "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\r\n&#x1F600;\r&amp;";
+    std::string xml = "\xEF\xBB\xBF<r>";
+    std::vector<std::string> contents;
+    std::vector<std::string> attributes;
+    for (std::size_t shift = 0; shift < 8; ++shift) {
+        std::string content(shift, 'x');
+        while (content.size() < 40000)
+            content += text + "<![CDATA[\xE2\x82\xAC]]><b/>";
+        std::string attribute(shift, 'y');
+        while (attribute.size() < 20000)
+            attribute += text + "\t";
+        xml += "\n<a k=\"" + attribute + "\">" + content + "</a>";
+        contents.push_back(content);
+        attributes.push_back(attribute);
+    }
+    xml += "</r>";
+    const Reading r = read(xml, rootWith({{"/r/a", -1}, {"/r/a/@k", -1}}), "", "UTF-8");
+    ASSERT_FALSE(r.result.hasError()) << r.result.getErrorText();
+    EXPECT_TRUE(rawValues(r.result, 0) == contents);
+    EXPECT_TRUE(rawValues(r.result, 1) == attributes);
+}
+
 TEST(ReaderValues, ParallelReadsAgree)
 {
     const std::string xml = "<r><a>1</a><a k=\"v\">2</a></r>";

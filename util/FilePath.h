@@ -75,7 +75,7 @@ public:
     void removeFileName();
     FilePath getParentDirectory() const;
 
-    // Index of the root's last character, or -1: 2 for "C:\\x", 10 for "\\\\srv\\share\\f", 0 for "\\x".
+    // Index of the root's last character, or -1: 2 for "C:\\x", 11 for "\\\\srv\\share\\f", 0 for "\\x".
     int rootPosition() const;
     // Drops one final '\'.
     void removeTrailingSeparator();

@@ -8,6 +8,7 @@
 
 #include <boost/numeric/conversion/cast.hpp>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
@@ -125,7 +126,8 @@ std::int64_t SimpleDate::dayNumber() const
 
 int SimpleDate::dayOfYear() const
 {
-    return daysBeforeMonth(month, year) + day;
+    const std::int64_t days = std::int64_t(daysBeforeMonth(month, year)) + day;
+    return static_cast<int>(std::min<std::int64_t>(days, std::numeric_limits<int>::max()));
 }
 
 void SimpleDate::moveByDays(std::int64_t days)

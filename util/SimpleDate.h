@@ -42,6 +42,7 @@ public:
 
     // day + daysBeforeMonth + 365 * (year - 1) + (year - 1) / 4 - (year - 1) / 100 + (year - 1) / 400.
     std::int64_t dayNumber() const;
+    // daysBeforeMonth + day; a day so large that the sum leaves the int range saturates.
     int dayOfYear() const;
 
     void addDays(int days);

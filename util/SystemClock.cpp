@@ -81,9 +81,12 @@ int fileTimeToUnixTime(const std::uint64_t* fileTime, std::int64_t* seconds, std
     if (!fileTime || !seconds || !microseconds) {
         return 0;
     }
-    // Signed from here on: file times before 1970 give negative seconds.
-    const std::int64_t sinceUnixEpoch =
-        floorDivide(static_cast<std::int64_t>(*fileTime - static_cast<std::uint64_t>(kUnixEpochAsFileTime)), 10);
+    // Every file time fits as microseconds since 1970 into 64 signed bits; the ones before 1970 give negative
+    // counts, rounded down so that the microseconds stay positive.
+    constexpr auto kEpoch = static_cast<std::uint64_t>(kUnixEpochAsFileTime);
+    const std::int64_t sinceUnixEpoch = *fileTime >= kEpoch
+                                            ? static_cast<std::int64_t>((*fileTime - kEpoch) / 10)
+                                            : -static_cast<std::int64_t>((kEpoch - *fileTime + 9) / 10);
     *seconds = floorDivide(sinceUnixEpoch, kMicrosecondsPerSecond);
     *microseconds = sinceUnixEpoch - *seconds * kMicrosecondsPerSecond;
     return 0;

@@ -56,16 +56,22 @@ std::int64_t ToviDate::millisecondCount() const
     return total;
 }
 
+// The time of day is moved on a copy and taken over only once the date has moved, so that a date beyond the
+// calendar's range leaves the whole value as it was.
 void ToviDate::add(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds)
 {
-    const int carried = SimpleTime::add(hours, minutes, seconds, milliseconds);
+    SimpleTime time = *this;
+    const int carried = time.add(hours, minutes, seconds, milliseconds);
     moveByDays(dayNumberOf(years + std::int64_t(1), months + std::int64_t(1), days) + carried);
+    SimpleTime::operator=(time);
 }
 
 void ToviDate::subtract(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds)
 {
-    const int borrowed = SimpleTime::subtract(hours, minutes, seconds, milliseconds);
+    SimpleTime time = *this;
+    const int borrowed = time.subtract(hours, minutes, seconds, milliseconds);
     moveByDays(borrowed - dayNumberOf(years + std::int64_t(1), months + std::int64_t(1), days));
+    SimpleTime::operator=(time);
 }
 
 ToviDate ToviDate::operator+(int days) const

@@ -38,9 +38,10 @@ public:
     std::int64_t millisecondCount() const;
 
     // Moves the time of day, then the date by the days carried plus the date offset. Years and months
-    // count from 0 and weigh what SimpleDate::add gives them (a month 31 days, a year 365 days), so
-    // add(0, 0, 1, 0, 0, 0, 0) moves one day and 23:59:59.999 plus one millisecond is 00:00:00.000 of the
-    // next day.
+    // count from 0 and weigh what SimpleDate::add gives them (one month 31 days, two months 59, a year
+    // 365 days), so add(0, 0, 1, 0, 0, 0, 0) moves one day and 23:59:59.999 plus one millisecond is
+    // 00:00:00.000 of the next day. A date beyond the int years raises boost::numeric::positive_overflow or
+    // negative_overflow and leaves date and time unchanged.
     void add(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds);
     // The same backwards; a borrow of the time moves the date one day further back.
     void subtract(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds);

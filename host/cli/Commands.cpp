@@ -8,6 +8,7 @@ int runSchemas(CommandContext& context);
 int runCheck(CommandContext& context);
 int runReceiver(CommandContext& context);
 int runRead(CommandContext& context);
+int runPrint(CommandContext& context);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -17,6 +18,8 @@ const std::vector<Command>& commands() {
         {"check", "[--key K] [--datenart D] [--checker C] [--without-factory N] <file>", kAnyArgumentCount, runCheck},
         {"receiver", "[check options] [--directory FILE] [--no-check] <file>", kAnyArgumentCount, runReceiver},
         {"read", "<file> <path>...", 2, runRead, true},
+        {"print", "[--mode 0|1|2|3] [--betriebsmodus 1|2] [--template FILE] [--out DIR] [check options] <file>",
+         kAnyArgumentCount, runPrint},
     };
     return table;
 }

@@ -43,6 +43,25 @@ PathResult lastErrnoFailure()
     return failure(systemErrorFromErrno(errno));
 }
 
+bool isAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The part of a '/'-separated path that ".." never climbs above: "//server/share" of a network path,
+// "X:/" of a drive path, "/" of any other absolute path; empty for a relative path.
+std::string_view rootOf(std::string_view path)
+{
+    if (path.size() > 2 && path[0] == '/' && path[1] == '/' && path[2] != '/') {
+        const std::size_t server = path.find('/', 2);
+        return path.substr(0, server == std::string_view::npos ? server : path.find('/', server + 1));
+    }
+    if (path.size() >= 3 && isAsciiLetter(path[0]) && path[1] == ':' && path[2] == '/') {
+        return path.substr(0, 3);
+    }
+    return path.substr(0, path.empty() || path[0] != '/' ? 0 : 1);
+}
+
 // Appends the components of `path` to `parts`, resolving "." and ".."; ".." at the root is dropped.
 void appendComponents(std::string_view path, std::vector<std::string_view>& parts)
 {
@@ -123,25 +142,27 @@ PathResult getFullPathName(std::string_view path, std::size_t maxLength)
         return failure(error::invalidName);
     }
     const std::string posix = toPosix(path);
-    std::vector<std::string_view> parts;
-    PathResult base;
-    if (posix.empty() || posix.front() != '/') {
-        base = getCurrentDirectory();
+    std::string absolute = posix;
+    if (rootOf(absolute).empty()) {
+        const PathResult base = getCurrentDirectory();
         if (base.error != 0) {
             return base;
         }
-        appendComponents(base.path, parts);
+        // The working directory "/" must not turn "x" into the network path "//x".
+        absolute = base.path.back() == '/' ? base.path + posix : base.path + '/' + posix;
     }
-    appendComponents(posix, parts);
+    const std::string_view root = rootOf(absolute);
+    std::vector<std::string_view> parts;
+    appendComponents(std::string_view(absolute).substr(root.size()), parts);
 
-    std::string full;
+    std::string full(root);
     for (std::string_view part : parts) {
-        full += '/';
+        if (full.back() != '/') {
+            full += '/';
+        }
         full += part;
     }
-    if (full.empty()) {
-        full = "/";
-    } else if (!posix.empty() && posix.back() == '/') {
+    if (!posix.empty() && posix.back() == '/' && full.back() != '/') {
         full += '/';
     }
     if (full.size() > maxLength) {

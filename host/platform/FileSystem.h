@@ -33,8 +33,9 @@ PathResult getTempPath();
 // GetCurrentDirectoryA.
 PathResult getCurrentDirectory();
 // _fullpath: the absolute path with "." and ".." resolved and repeated separators merged, lexically (links
-// are not followed, the path need not exist); ".." at the root stays at the root. A trailing separator is
-// kept. A result longer than `maxLength` fails with error::fileNameTooLong.
+// are not followed, the path need not exist). ".." at the root stays at the root, which is "/", a drive's
+// "X:/" or a network path's "//server/share":  "//srv/share/../x" gives "//srv/share/x". A trailing
+// separator is kept. A result longer than `maxLength` fails with error::fileNameTooLong.
 PathResult getFullPathName(std::string_view path, std::size_t maxLength);
 // GetModuleFileNameA for the process: the executable's path.
 PathResult getExecutableFileName();

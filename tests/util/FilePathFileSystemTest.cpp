@@ -188,10 +188,46 @@ TEST_F(Canonical, ResolvesDotsLexically)
     EXPECT_EQ(FilePath().canonical(), currentDirectory());
 }
 
+struct CanonicalCase {
+    const char* path;
+    const char* canonical;
+};
+
+class CanonicalRoot : public ::testing::TestWithParam<CanonicalCase> {};
+
+TEST_P(CanonicalRoot, DotDotStopsAtTheRoot)
+{
+    EXPECT_EQ(FilePath(GetParam().path).canonical().getPath(), GetParam().canonical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, CanonicalRoot, ::testing::Values(
+    CanonicalCase{"\\srv\\share\\a\\..\\x", "\\srv\\share\\x"},
+    CanonicalCase{"\\\\srv\\share\\a\\..\\x", "\\\\srv\\share\\x"},
+    CanonicalCase{"\\\\srv\\share\\..\\..\\x", "\\\\srv\\share\\x"},
+    CanonicalCase{"\\\\srv\\share\\..", "\\\\srv\\share"},
+    CanonicalCase{"\\\\srv\\share\\", "\\\\srv\\share\\"},
+    CanonicalCase{"//srv/share/./a//b", "\\\\srv\\share\\a\\b"},
+    CanonicalCase{"C:\\a\\..\\..\\b", "C:\\b"},
+    CanonicalCase{"C:\\..", "C:\\"},
+    CanonicalCase{"c:/a/./b/", "c:\\a\\b\\"},
+    CanonicalCase{"\\\\\\x\\..\\..", "\\"}));
+
+TEST_F(Canonical, RelativePathBelowTheRootDirectoryStaysLocal)
+{
+    const std::string previous = std::filesystem::current_path();
+    ASSERT_EQ(::chdir("/"), 0);
+    const FilePath inRoot = FilePath("x\\..\\y").canonical();
+    const FilePath dotDot = FilePath("..\\z").canonical();
+    ASSERT_EQ(::chdir(previous.c_str()), 0);
+    EXPECT_EQ(inRoot, "\\y");
+    EXPECT_EQ(dotDot, "\\z");
+}
+
 TEST_F(Canonical, WidePathCarriesTheExtendedLengthPrefix)
 {
     EXPECT_EQ(FilePath("/tmp/a/../\xc3\xa4.txt").toWidePath(), u"\\\\?\\\\tmp\\\u00e4.txt");
     EXPECT_EQ(FilePath("/tmp/\xf0\x9f\x98\x80").toWidePath(), u"\\\\?\\\\tmp\\\U0001F600");
+    EXPECT_EQ(FilePath("\\\\srv\\share\\..\\x").toWidePath(), u"\\\\srv\\share\\x");
 }
 
 TEST_F(Canonical, UnreadableWorkingDirectoryRaises)

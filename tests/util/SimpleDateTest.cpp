@@ -45,6 +45,7 @@ TEST(Calendar, DayNumbers)
     EXPECT_EQ(SimpleDate(2000, 1, 1).dayNumber(), 730120);
     EXPECT_EQ(SimpleDate(2020, 3, 1).dayOfYear(), 61);
     EXPECT_EQ(SimpleDate(2021, 12, 31).dayOfYear(), 365);
+    EXPECT_EQ(SimpleDate(2021, 12, std::numeric_limits<int>::max()).dayOfYear(), std::numeric_limits<int>::max());
     EXPECT_EQ(iso(SimpleDate::fromDayNumber(730120)), "2000-01-01");
     EXPECT_EQ(iso(SimpleDate::fromDayNumber(1)), "0001-01-01");
 }

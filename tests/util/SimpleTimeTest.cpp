@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimpleTimeAdd, ::testing::Values(
     MoveCase{SimpleTime(0, 0, 0, 0), 0, 0, 0, 90000000, "01:00:00,000", 1},
     MoveCase{SimpleTime(1, 0, 0, 0), 0, 0, 0, 3 * 86400000 / 2, "13:00:00,000", 1},
     MoveCase{SimpleTime(0, 0, 0, 0), 0, 0, 0, -1, "00:00:00,000", 0},      // a negative total stops at 0
+    MoveCase{SimpleTime(0, 0, 0, 0), 0, 0, 0, -100000000, "00:00:00,000", -1}, // and carries towards zero
     MoveCase{SimpleTime(0, 0, 0, 0), 0, 0, 0, std::numeric_limits<int>::max(), "20:31:23,647", 24}));
 
 class SimpleTimeSubtract : public ::testing::TestWithParam<MoveCase> {};
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimpleTimeSubtract, ::testing::Values(
     MoveCase{SimpleTime(0, 0, 0, 0), 0, 0, 0, 1, "23:59:59,999", -1},
     MoveCase{SimpleTime(0, 0, 0, 0), 0, 0, 0, 2 * 86400000 + 1, "23:59:59,999", -3},
     MoveCase{SimpleTime(5, 0, 0, 0), 49, 0, 0, 0, "05:00:00,000", 0},
-    MoveCase{SimpleTime(5, 0, 0, 0), 0, 0, 0, -3600000, "06:00:00,000", 0}));
+    MoveCase{SimpleTime(5, 0, 0, 0), 0, 0, 0, -3600000, "06:00:00,000", 0},
+    MoveCase{SimpleTime(23, 0, 0, 0), 0, 0, 0, -3600000, "00:00:00,000", 1}));
 
 TEST(SimpleTime, CountsOutOfRangeFieldsAsZero)
 {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace tovi::util {
 namespace {
@@ -23,6 +24,8 @@ TEST(FileTimeToUnixTime, CountsFrom1970)
              Case{kUnixEpoch + 864000000000 + 50, 86400, 5},
              Case{kUnixEpoch - 5, -1, 999999},
              Case{0, -11644473600, 0},
+             Case{kUnixEpoch + (std::uint64_t(1) << 63) + 10, 922337203685, 477581},
+             Case{std::numeric_limits<std::uint64_t>::max(), 1833029933770, 955161},
          }) {
         std::int64_t seconds = 7;
         std::int64_t microseconds = 7;

@@ -55,6 +55,21 @@ TEST(ToviDate, CarryMovesTheDateByExactlyOneDay)
     EXPECT_EQ(full(early), "2024-02-29 23:00:00,000");
 }
 
+TEST(ToviDate, DateBeyondTheCalendarLeavesTheTimeUnchanged)
+{
+    ToviDate last = at("31.12.2025 23:59:59", 999);
+    last.setYear(std::numeric_limits<int>::max());
+    EXPECT_THROW(last.add(0, 0, 0, 0, 0, 0, 1), boost::numeric::positive_overflow);
+    EXPECT_EQ(last.format("%d.%m. %T,%X"), "31.12. 23:59:59,999");
+    EXPECT_EQ(last.getYear(), std::numeric_limits<int>::max());
+
+    ToviDate first = at("01.01.2025 00:00:00");
+    first.setYear(std::numeric_limits<int>::min());
+    EXPECT_THROW(first.subtract(0, 0, 0, 0, 0, 0, 1), boost::numeric::negative_overflow);
+    EXPECT_EQ(first.format("%d.%m. %T,%X"), "01.01. 00:00:00,000");
+    EXPECT_EQ(first.getYear(), std::numeric_limits<int>::min());
+}
+
 struct MoveCase {
     const char* start;
     int years, months, days, hours, minutes, seconds, milliseconds;

@@ -3,6 +3,8 @@
 #include "util/FromString.h"
 #include "util/ToString.h"
 
+#include <utility>
+
 namespace tovi::util::xml {
 
 namespace {
@@ -10,6 +12,14 @@ namespace {
 XPathMatch strongest(XPathMatch a, XPathMatch b)
 {
     return a > b ? a : b;
+}
+
+// Two element or attribute steps: same kind and name, and the same index where both give one.
+bool stepsMatch(const XPathStep& p, const XPathStep& d)
+{
+    if (p.index != -1 && d.index != -1 && p.index != d.index)
+        return false;
+    return p.kind == d.kind && p.name == d.name;
 }
 
 } // namespace
@@ -103,17 +113,32 @@ XPathMatch matchXPath(const XPath& pattern, std::size_t i, const XPath& elementP
             return PrefixMatch;
         const XPathStep& p = pattern[i];
         const XPathStep& d = elementPath[j];
-        if (p.kind == XPathStep::Descendant)
-            return strongest(matchXPath(pattern, i, elementPath, j + 1),
-                strongest(matchXPath(pattern, i + 1, elementPath, j + 1), matchXPath(pattern, i + 1, elementPath, j)));
-        if (d.kind == XPathStep::Descendant)
-            return strongest(matchXPath(pattern, i + 1, elementPath, j),
-                strongest(matchXPath(pattern, i + 1, elementPath, j + 1), matchXPath(pattern, i, elementPath, j + 1)));
-        if (p.index != -1 && d.index != -1 && p.index != d.index)
-            return NoMatch;
-        if (p.kind != d.kind || p.name != d.name)
+        if (p.kind == XPathStep::Descendant || d.kind == XPathStep::Descendant)
+            break;
+        if (!stepsMatch(p, d))
             return NoMatch;
     }
+    // From the first descendant step on, a table over the remaining positions: result(i, j)
+    // needs result(i, j + 1), result(i + 1, j + 1) and result(i + 1, j), so one column of the
+    // table for j + 1 is enough to compute the column for j.
+    const std::size_t first = i;
+    const std::size_t rows = pattern.size() - first + 1;
+    std::vector<XPathMatch> next(rows, NoMatch);
+    std::vector<XPathMatch> current(rows);
+    next[rows - 1] = FullMatch;
+    for (std::size_t column = elementPath.size(); column-- > j;) {
+        const XPathStep& d = elementPath[column];
+        current[rows - 1] = PrefixMatch;
+        for (std::size_t row = rows - 1; row-- > 0;) {
+            const XPathStep& p = pattern[first + row];
+            if (p.kind == XPathStep::Descendant || d.kind == XPathStep::Descendant)
+                current[row] = strongest(next[row], strongest(next[row + 1], current[row + 1]));
+            else
+                current[row] = stepsMatch(p, d) ? next[row + 1] : NoMatch;
+        }
+        std::swap(current, next);
+    }
+    return next[0];
 }
 
 } // namespace tovi::util::xml

@@ -1,9 +1,12 @@
 // The data-processing getters, one per registration key: the procedure's service over the key's list, with
 // the default receiver "CS" of kind "L".
+#include "comp/plugins/checkRavlinBereitstellung/BuiltInPrintTemplate.h"
 #include "comp/plugins/checkRavlinBereitstellung/ConfigurationLists.h"
 #include "comp/plugins/checkRavlinBereitstellung/PluginExport.h"
 #include "comp/plugins/checkRavlinBereitstellung/RavlinBereitstellungProcessingService.h"
 #include "comp/plugins/checkRavlinBereitstellung/RegistrationKeys.h"
+
+#include <cstdint>
 
 using namespace tovi;
 using namespace tovi::ravlinbereitstellung;
@@ -13,8 +16,10 @@ namespace {
 plugin2::iface::IRavlinDataProcessingService* makeService(plugin2::iface::IPluginContext* context, const char* key,
                                                           const oxa2::ConfigurationList& list)
 {
-    // The print template is handed in by the print operation's owner; none until it is built in.
-    return new RavlinBereitstellungProcessingService(key, list, context, "L", "CS", nullptr, 0, 0);
+    return new RavlinBereitstellungProcessingService(
+        key, list, context, "L", "CS", printtemplate::uebertragungsprotokoll,
+        static_cast<std::int32_t>(printtemplate::uebertragungsprotokollCompressedSize),
+        static_cast<std::int32_t>(printtemplate::uebertragungsprotokollInflatedSize));
 }
 
 } // namespace

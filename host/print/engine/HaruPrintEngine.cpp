@@ -97,7 +97,9 @@ std::string HaruPrintEngine::outputPath(const std::string& outputName) const
         name += ".pdf";
     }
     const std::filesystem::path path(name);
-    return (path.is_absolute() ? path : std::filesystem::path(settings.outputDirectory) / path).string();
+    return (path.is_absolute() || settings.outputDirectory.empty() ? path
+                                                                    : std::filesystem::path(settings.outputDirectory) / path)
+        .string();
 }
 
 int HaruPrintEngine::renderBlock(const std::string& printTemplate, const ObjectFactory& factory,

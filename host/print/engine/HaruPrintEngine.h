@@ -27,7 +27,7 @@ struct PrintTemplate;
 struct PrintEngineSettings {
     int printMode = 2;              // the print-mode variable: 0 unknown, 1 preview, 2 live, 3 debug
     std::string operatingMode;      // "tovi.betriebsmodus" ("1" server, "2" client); empty: not set
-    std::string outputDirectory = "."; // where relative output names go
+    std::string outputDirectory;    // where relative output names go; empty: the current directory
     std::string printVersion = "2025, 42, 1, 4"; // "tovi.print.toviPrintVersion"
 };
 

@@ -125,6 +125,17 @@ Colour readColour(const TemplateNode& node, const std::string& name, const std::
 
 using Setter = std::function<void(LayoutItem&, const TemplateNode&, const std::string&, const std::string&)>;
 
+// Font sizes from 1 to 500 points.
+Setter fontSize()
+{
+    return [](LayoutItem& item, const TemplateNode& node, const std::string& name, const std::string& value) {
+        item.fontSize = readNumber(node, name, value);
+        if (item.fontSize < 1 || item.fontSize > 500) {
+            throw TemplateError(where(node, name) + " muss zwischen 1 und 500 liegen: \"" + value + "\"");
+        }
+    };
+}
+
 Setter number(double LayoutItem::*field)
 {
     return [field](LayoutItem& item, const TemplateNode& node, const std::string& name, const std::string& value) {
@@ -160,7 +171,7 @@ const std::map<std::string, Setter>& setters()
         {"y", number(&LayoutItem::y)},
         {"breite", number(&LayoutItem::width)},
         {"hoehe", number(&LayoutItem::height)},
-        {"groesse", number(&LayoutItem::fontSize)},
+        {"groesse", fontSize()},
         {"winkel", number(&LayoutItem::angle)},
         {"linienstaerke", number(&LayoutItem::lineWidth)},
         {"fett", flag(&LayoutItem::bold)},

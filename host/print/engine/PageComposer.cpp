@@ -1,5 +1,7 @@
 #include "host/print/engine/PageComposer.h"
 
+#include "host/print/engine/EngineError.h"
+
 #include <algorithm>
 
 namespace tovi::print2::engine {
@@ -104,9 +106,12 @@ private:
         }
     }
 
+    // Greedy: words are added while the line fits; widths add up, so each word is measured once.
     void wrapInto(const std::string& paragraph, const LayoutItem& item, std::vector<std::string>& lines) const
     {
+        const double blank = measure.width(" ", item.fontSize, item.bold);
         std::string line;
+        double lineWidth = 0;
         std::string::size_type pos = 0;
         while (pos <= paragraph.size()) {
             auto end = paragraph.find(' ', pos);
@@ -114,12 +119,14 @@ private:
                 end = paragraph.size();
             }
             const std::string word = paragraph.substr(pos, end - pos);
-            const std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && measure.width(candidate, item.fontSize, item.bold) > item.width) {
+            const double wordWidth = measure.width(word, item.fontSize, item.bold);
+            if (!line.empty() && lineWidth + blank + wordWidth > item.width) {
                 lines.push_back(line);
                 line = word;
+                lineWidth = wordWidth;
             } else {
-                line = candidate;
+                lineWidth += (line.empty() ? 0 : blank) + wordWidth;
+                line += (line.empty() ? "" : " ") + word;
             }
             pos = end + 1;
         }
@@ -206,6 +213,10 @@ private:
         } else {
             placeLines(placedItem, text, item, item.y);
         }
+        placedBytes += text.size();
+        if (placedBytes > kMaxPlacedBytes) {
+            throw TemplateError("Ausdruck wird zu gross: mehr als " + std::to_string(kMaxPlacedBytes) + " Bytes Text");
+        }
         placed.push_back(placedItem);
     }
 
@@ -235,6 +246,7 @@ private:
     const ConditionCheck& condition;
     const TextMeasure& measure;
     std::string templateName;
+    std::size_t placedBytes = 0;
 };
 
 } // namespace

@@ -88,7 +88,22 @@ INSTANTIATE_TEST_SUITE_P(Patterns, XPathMatching, ::testing::Values(
     MatchCase{"/x//b", {element("x", 1), element("c", 1)}, NoMatch},
     MatchCase{"/x//b", {element("y", 1), element("b", 1)}, NoMatch},
     MatchCase{"/A", {element("a", 1)}, NoMatch},
+    MatchCase{"//y//z", {element("x", 1), element("y", 1), element("q", 1), element("z", 1)}, FullMatch},
+    MatchCase{"//y//z", {element("x", 1), element("z", 1), element("y", 1)}, NoMatch},
+    MatchCase{"/x//", {element("x", 1), element("y", 1)}, FullMatch},
+    MatchCase{"/x//", {element("x", 1)}, NoMatch},
+    MatchCase{"/x//@id", {element("x", 1), element("y", 1), attribute("id")}, FullMatch},
+    MatchCase{"//b[2]", {element("a", 1), element("b", 1)}, NoMatch},
     MatchCase{"/", {element("a", 1)}, PrefixMatch}));
+
+TEST(XPathMatching, ManyDescendantStepsStayFast)
+{
+    XPath deep;
+    for (int k = 0; k < 256; ++k)
+        pushStep(deep, "e", 1, XPathStep::Element);
+    EXPECT_EQ(matchXPath(parseXPath("//e//e//e//e//e//f"), 0, deep, 0), NoMatch);
+    EXPECT_EQ(matchXPath(parseXPath("//e//e//e//e//e//e"), 0, deep, 0), FullMatch);
+}
 
 TEST(XPathMatching, ChildPathContinuesItsParent)
 {

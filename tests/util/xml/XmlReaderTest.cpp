@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,44 @@ INSTANTIATE_TEST_SUITE_P(Documents, ReaderValues, ::testing::Values(
     ValueCase{"MultiByteText", "<r><a>Gr\xC3\xBC\xC3\x9F" "e</a><b x=\"\xE2\x82\xAC\"/></r>",
         {{"/r/a", 1}, {"/r/b/@x", 1}}, {{"Gr\xC3\xBC\xC3\x9F" "e"}, {"\xE2\x82\xAC"}}},
     ValueCase{"CData", "<r><a><![CDATA[<x>&]]></a></r>", {{"/r/a", 1}}, {{"<![CDATA[<x>&]]>"}}}));
+
+TEST(ReaderValues, LongContentIsCapturedWhole)
+{
+    // Longer than the parser's buffers, with references and a comment across their boundaries.
+    std::string content;
+    for (int k = 0; content.size() < 3 * 1024 * 1024; ++k)
+        content += k % 97 == 0 ? "&amp;<!--x-->&#65;" : "QUJDRA==\n";
+    std::string attribute;
+    while (attribute.size() < 100000)
+        attribute += "QUJD&amp;\n";
+    const Reading r = read("<r><a>" + content + "</a><a k=\"" + attribute + "\"/></r>",
+        rootWith({{"/r/a", -1}, {"/r/a/@k", 1}}));
+    ASSERT_FALSE(r.result.hasError()) << r.result.getErrorText();
+    const std::vector<std::string> values = rawValues(r.result, 0);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_TRUE(values[0] == content);
+    EXPECT_TRUE(rawValues(r.result, 1).at(0) == attribute);
+}
+
+TEST(ReaderValues, ParallelReadsAgree)
+{
+    const std::string xml = "<r><a>1</a><a k=\"v\">2</a></r>";
+    std::vector<std::vector<std::string>> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < seen.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 50; ++k) {
+                XmlResultSet result;
+                readXmlPaths(result, xml.data(), xml.size(), rootWith({{"/r/a", -1}}), "", nullptr, "UTF-8");
+                seen[t] = result.getValues(0);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::vector<std::string>& values : seen)
+        EXPECT_EQ(values, (std::vector<std::string>{"1", "2"}));
+}
 
 TEST(ReaderValues, ElementRangesCoverTheWholeElement)
 {
@@ -274,6 +313,23 @@ INSTANTIATE_TEST_SUITE_P(Documents, ReaderStatus, ::testing::Values(
         "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 10. Nachricht: \"entity 'e' not found\""},
     StatusCase{"DoctypeWithInternalEntity", "<!DOCTYPE r [<!ENTITY e \"x\">]><r><a>&e;</a></r>", "", 4,
         "DOCTYPE-Deklarationen sind in den XML-Daten nicht erlaubt"}));
+
+TEST(ReaderStatus, NestingDeeperThan256LevelsIsRefused)
+{
+    const auto nested = [](int depth) {
+        std::string xml;
+        for (int k = 0; k < depth; ++k)
+            xml += "<a>";
+        for (int k = 0; k < depth; ++k)
+            xml += "</a>";
+        return xml;
+    };
+    const Reading deepest = read(nested(256), rootWith({{"/a", 1}}));
+    EXPECT_EQ(deepest.result.getStatus(), 0);
+    const Reading tooDeep = read(nested(257), rootWith({{"/a", -1}}));
+    EXPECT_EQ(tooDeep.result.getStatus(), 4);
+    EXPECT_EQ(tooDeep.result.getErrorText(), "Die XML-Daten sind tiefer als 256 Ebenen verschachtelt");
+}
 
 TEST(ReaderStatus, ParseErrorKeepsTheValuesReadBefore)
 {

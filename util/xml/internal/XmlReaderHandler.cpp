@@ -1,5 +1,6 @@
 #include "util/xml/internal/XmlReaderHandler.h"
 
+#include "util/ToString.h"
 #include "util/xml/internal/XmlReaderHandlerException.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -10,6 +11,10 @@
 namespace tovi::util::xml::internal {
 
 namespace {
+
+// The parser looks every element's namespace up through all open levels, so deeper documents
+// would cost time by the square of their depth.
+constexpr std::size_t kMaxDepth = 256;
 
 bool isXmlSpace(char c)
 {
@@ -55,6 +60,9 @@ bool XmlReaderHandler::captureAndCheckComplete(ByteRange value, ByteRange elemen
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
     const xercesc::Attributes& attributes)
 {
+    if (context.openElements.size() >= kMaxDepth)
+        throw XmlReaderHandlerException("Die XML-Daten sind tiefer als " + toString(kMaxDepth)
+            + " Ebenen verschachtelt");
     std::string name = utf8(localName);
     const int occurrence = ++context.childCounts.back()[name];
     pushStep(context.elementPath, std::move(name), occurrence, XPathStep::Element);

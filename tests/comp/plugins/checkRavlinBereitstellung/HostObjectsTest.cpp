@@ -131,7 +131,6 @@ TEST_F(HostObjects, OperationsNotOfferedSayNothing)
     takeLines();
     EXPECT_EQ(dataProcessing.checkDatensatzErweitert(&satz, 0), 610001863);
     EXPECT_EQ(dataProcessing.transformDatensatz(&satz, nullptr, 0), 610001863);
-    EXPECT_EQ(dataProcessing.printDatensatz(&satz, nullptr, nullptr), 610001863);
     EXPECT_TRUE(takeLines().empty());
 }
 

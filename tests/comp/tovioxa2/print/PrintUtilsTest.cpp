@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -84,12 +85,24 @@ TEST_F(PrintUtilsTest, FileNamedByTheSetting)
 
 TEST_F(PrintUtilsTest, SettingThatIsNeitherXmlNorAFileIsUsedAsItIs)
 {
-    for (const std::string& setting : {std::string("/nicht/vorhanden.xml"), std::string(5000, 'x')}) {
-        host::hostEinstellungen().set(PrintUtils::kDruckvorlageSetting, setting);
-        std::string description;
-        ASSERT_TRUE(load(description));
-        EXPECT_EQ(description, setting);
-    }
+    host::hostEinstellungen().set(PrintUtils::kDruckvorlageSetting, "/nicht/vorhanden.xml");
+    std::string description;
+    ASSERT_TRUE(load(description));
+    EXPECT_EQ(description, "/nicht/vorhanden.xml");
+}
+
+// A status query that fails (a name too long for the file system) counts as "no file".
+TEST_F(PrintUtilsTest, FailingStatusQueryDoesNotEscape)
+{
+    const std::string setting(5000, 'x');
+    host::hostEinstellungen().set(PrintUtils::kDruckvorlageSetting, setting);
+    std::string description;
+    ASSERT_TRUE(load(description));
+    EXPECT_EQ(description, setting);
+    const auto entries = host::hostLogger().entries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const host::LogEntry& entry) {
+        return entry.level == 4 && entry.text.rfind("Status der Druckvorlage kann nicht ermittelt werden: ", 0) == 0;
+    }));
 }
 
 TEST_F(PrintUtilsTest, MissingHostObjectsFallBackToTheBuiltInTemplate)

@@ -65,6 +65,8 @@ TEST(PrintTemplate, RefusesFaults)
         withPage("<Text x='abc'/>"),
         withPage("<Text x='-1'/>"),
         withPage("<Text x='1e3'/>"),
+        withPage("<Text groesse='0.5'/>"),
+        withPage("<Text groesse='501'/>"),
         withPage("<Text fett='yes'/>"),
         withPage("<Text farbe='LILA'/>"),
         withPage("<Text ausrichtung='mitte'/>"),

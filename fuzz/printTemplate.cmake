@@ -1,0 +1,1 @@
+tovi_add_fuzzer(printTemplate LIBS tovi_print_engine)

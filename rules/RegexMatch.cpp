@@ -28,7 +28,8 @@ RegexMatch::~RegexMatch()
 bool RegexMatch::findNext()
 {
     matched = false;
-    if (matchData == nullptr || offset > subject.size()) {
+    // The pattern may have been moved from since the match data was made for it.
+    if (matchData == nullptr || pattern.isEmpty() || offset > subject.size()) {
         return false;
     }
     // Negative results are "no match" as well as errors such as invalid UTF-8 or an exceeded match limit.

@@ -1,8 +1,10 @@
 // A compiled regular expression (PCRE2, 8-bit code units, UTF-8) that only ever matches a whole subject.
 //
 //   RegexPattern p("[-]?[0-9]+(,[0-9]+)?");
-//   RegexMatch(p, "-12,5").matchesWhole()  == true
-//   RegexMatch(p, "12,").matchesWhole()    == false
+//   std::string wert = "-12,5";
+//   RegexMatch(p, wert).matchesWhole()     == true
+//   wert = "12,";
+//   RegexMatch(p, wert).matchesWhole()     == false
 //
 // Every pattern is compiled anchored at both ends, so it tests the entire value, never a part of it.
 // A pattern is only read while matching: threads may share one, each with its own RegexMatch.

@@ -160,6 +160,10 @@ FilePath FilePath::operator+(char c) const
 
 FilePath& FilePath::operator/=(const FilePath& other)
 {
+    // Joined with itself, the separator must not become part of the right-hand side as well.
+    if (&other == this) {
+        return *this /= FilePath(other);
+    }
     if (!path.empty() && !other.path.empty() && !endsWithSeparator(path) && other.path.front() != kSeparator) {
         path += kSeparator;
     }

@@ -48,8 +48,9 @@ public:
     // add nothing; a negative total sets 00:00:00.000 and carries its days truncated towards zero
     // (00:00 plus -1 ms carries 0, plus -100000000 ms carries -1).
     int add(int hours, int minutes, int seconds, int milliseconds);
-    // Moves the time back and returns the days borrowed, 0 or negative: 01:00 minus two hours gives 23:00
-    // and -1.
+    // Moves the time back and returns the days borrowed as a negative count (rounded towards minus
+    // infinity): 01:00 minus two hours gives 23:00 and -1. Negative amounts move forward and may carry
+    // days: 23:00 minus -3600000 milliseconds gives 00:00 and 1.
     int subtract(int hours, int minutes, int seconds, int milliseconds);
 
     // Add or subtract the other time's fields, ignoring the carry.

@@ -1,6 +1,12 @@
 #include "comp/tovioxa2/OXAIdentifier.h"
 
+#include "comp/tovioxa2/print/IMetaInformationProvider.h"
 #include "rules/eval/IndexCodes.h"
+#include "rules/meta/IMetaDatenartVZApp.h"
+#include "rules/meta/IMetaFeld.h"
+#include "rules/meta/MetaLookup.h"
+
+#include <boost/any.hpp>
 
 #include <algorithm>
 #include <limits>
@@ -13,7 +19,11 @@ using ravlinrules_52_0::IIdentifier;
 
 namespace {
 
-const OXAIdentifier::Indices kDefaultIndices = {1, 1};
+// Built on each use, so that an identifier made by another file's load-time initialiser is complete too.
+OXAIdentifier::Indices defaultIndices()
+{
+    return {1, 1};
+}
 
 std::size_t countSteps(const std::string& path)
 {
@@ -23,6 +33,26 @@ std::size_t countSteps(const std::string& path)
 void appendIndex(std::string& out, std::int32_t index)
 {
     out += index == ravlinrules_52_0::IndexCode::NotFound ? std::string("0") : std::to_string(index);
+}
+
+// The field's path from the metadata. An unknown field raises inside the guarded lookup and so reaches the
+// caller wrapped like every other runtime error of the lookup.
+std::string pfadAusMetaDaten(const std::string& feldname, const IMetaInformationProvider& provider)
+{
+    const std::string feld = "Meta-Informationen zum Feld \"" + feldname + "\"";
+    try {
+        const ravlinrules_52_0::IMetaDatenartVZApp* root = provider.getMetaDatenartVZApp();
+        const ravlinrules_52_0::IMetaFeld* meta =
+            root != nullptr ? ravlinrules_52_0::MetaLookup(*root).findeFeld(feldname) : nullptr;
+        if (meta == nullptr) {
+            throw std::runtime_error(feld + " koennen nicht geladen werden");
+        }
+        return boost::any_cast<const std::string&>(meta->getWert(ravlinrules_52_0::IMetaFeld::KEY_PfadName));
+    } catch (const boost::bad_any_cast& e) {
+        throw std::runtime_error(feld + " liegen nicht im richtigen Format vor: " + e.what());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("Es liegen keine entsprechenden " + feld + " vor: " + e.what());
+    }
 }
 
 } // namespace
@@ -35,7 +65,7 @@ const OXAIdentifier::Indices& OXAIdentifier::checked(const Indices& indices)
     return indices;
 }
 
-OXAIdentifier::OXAIdentifier() : indices(kDefaultIndices), usb(kNoUsb) {}
+OXAIdentifier::OXAIdentifier() : indices(defaultIndices()), usb(kNoUsb) {}
 
 OXAIdentifier::OXAIdentifier(std::string name, Indices indices, std::int32_t usb)
     : name(std::move(name)), indices(checked(indices)), usb(usb)
@@ -50,7 +80,7 @@ OXAIdentifier::OXAIdentifier(const IIdentifier& other)
 OXAIdentifier::OXAIdentifier(const IIdentifier* other)
 {
     if (other == nullptr) {
-        indices = kDefaultIndices;
+        indices = defaultIndices();
         usb = kNoUsb;
         return;
     }
@@ -65,6 +95,12 @@ OXAIdentifier OXAIdentifier::withDefaultIndices(std::string name, bool indexPerS
     id.indices.assign(indexPerStep ? countSteps(name) : 2, 1);
     id.name = std::move(name);
     return id;
+}
+
+OXAIdentifier::OXAIdentifier(const std::string& feldname, const IMetaInformationProvider& provider)
+    : name(pfadAusMetaDaten(feldname, provider)), indices(countSteps(name), 1), usb(kNoUsb)
+{
+    checked(indices);
 }
 
 OXAIdentifier& OXAIdentifier::operator=(const IIdentifier& other)

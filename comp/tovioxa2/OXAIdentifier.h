@@ -14,6 +14,8 @@
 
 namespace tovi::oxa2 {
 
+class IMetaInformationProvider;
+
 class OXAIdentifier : public ravlinrules_52_0::IIdentifier, public tovi::plugin2::iface::IPrintIdentifier {
 public:
     using Indices = std::vector<std::int32_t>;
@@ -29,6 +31,11 @@ public:
     // Indices all 1: one per '/' of the path when `indexPerStep` is set, else two. No index check, so a
     // path without '/' yields no indices with `indexPerStep`.
     static OXAIdentifier withDefaultIndices(std::string name, bool indexPerStep);
+    // The "PfadName" of the field `feldname` in the provider's metadata, one index 1 per '/' of that path.
+    // std::runtime_error "Es liegen keine entsprechenden Meta-Informationen zum Feld \"<feldname>\" vor: ..."
+    // when the field is unknown, "Meta-Informationen zum Feld \"<feldname>\" liegen nicht im richtigen Format
+    // vor: ..." when its path is no text.
+    OXAIdentifier(const std::string& feldname, const IMetaInformationProvider& provider);
 
     OXAIdentifier(const OXAIdentifier&) = default;
     OXAIdentifier(OXAIdentifier&&) = default;

@@ -6,14 +6,19 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tovi::oxa2 {
 
 class OXANutzdatenListe : public tovi::plugin2::iface::INutzdaten {
 public:
-    // Takes ownership of the block.
-    void add(OXADaten* block) { bloecke.emplace_back(block); }
+    // Takes ownership of the block, also when the list cannot grow.
+    void add(OXADaten* block)
+    {
+        std::unique_ptr<OXADaten> owned(block);
+        bloecke.push_back(std::move(owned));
+    }
     std::size_t size() const { return bloecke.size(); }
     // Zero-based; raises std::out_of_range "invalid vector subscript" beyond the end.
     OXADaten& at(std::size_t position) const;

@@ -22,7 +22,13 @@ public:
     explicit ValueMapIterator(const ValueMap& map) : position(map.begin()), end(map.end()) {}
 
     bool hasNext() const override { return position != end; }
-    void next() override { ++position; }
+    // Stays at the end once the walk is over.
+    void next() override
+    {
+        if (position != end) {
+            ++position;
+        }
+    }
     // Null once the walk is over.
     const OXAIdentifier* getIdentifier() const override { return position != end ? &position->first : nullptr; }
     std::string getWert() const override { return position != end ? position->second : std::string(); }

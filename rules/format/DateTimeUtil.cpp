@@ -228,6 +228,9 @@ int erweitereJahr(int zweistellig, int aktuellesJahr)
 int tageImMonat(int monat, bool schaltjahr)
 {
     constexpr int TAGE[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12) {
+        return 0;
+    }
     return monat == 2 && schaltjahr ? 29 : TAGE[monat - 1];
 }
 

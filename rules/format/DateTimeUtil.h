@@ -94,7 +94,7 @@ int erweitereJahr(int zweistellig, int aktuellesJahr);
 
 bool isSchaltjahr(int jahr);
 
-// The number of days of a month from 1 to 12.
+// The number of days of a month from 1 to 12; 0 for any other number, so that no day lies in it.
 int tageImMonat(int monat, bool schaltjahr);
 
 // The value re-written from one pattern into another: trailing separators evened out, a year appended to

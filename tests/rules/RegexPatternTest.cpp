@@ -83,6 +83,17 @@ TEST(RegexPatternTest, MovedFromPatternIsEmptyAndMatchesNothing)
     EXPECT_EQ("", match.group(0));
 }
 
+TEST(RegexPatternTest, MatchOfAPatternMovedFromLaterMatchesNothing)
+{
+    RegexPattern pattern("(a)*");
+    const std::string subject = "aa";
+    RegexMatch match(pattern, subject);
+    const RegexPattern taken(std::move(pattern));
+    EXPECT_FALSE(match.matchesWhole());
+    EXPECT_EQ("", match.group(0));
+    EXPECT_TRUE(matches(taken, subject));
+}
+
 TEST(RegexPatternTest, SelfAssignmentKeepsTheCode)
 {
     RegexPattern pattern("q");

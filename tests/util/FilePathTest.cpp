@@ -70,6 +70,16 @@ INSTANTIATE_TEST_SUITE_P(Paths, FilePathJoin, ::testing::Values(
     JoinCase{"a", "", "a"},
     JoinCase{"a", "b/c", "a\\b\\c"}));
 
+TEST(FilePath, JoinsWithItself)
+{
+    FilePath path("a");
+    const FilePath& same = path;
+    path /= same;
+    EXPECT_EQ(path, "a\\a");
+    path += same;
+    EXPECT_EQ(path, "a\\aa\\a");
+}
+
 TEST(FilePath, PlusConcatenatesWithoutSeparator)
 {
     EXPECT_EQ(FilePath("a") + FilePath("b"), "ab");

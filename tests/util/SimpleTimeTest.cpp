@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimpleTimeSubtract, ::testing::Values(
     MoveCase{SimpleTime(0, 0, 0, 0), 0, 0, 0, 1, "23:59:59,999", -1},
     MoveCase{SimpleTime(0, 0, 0, 0), 0, 0, 0, 2 * 86400000 + 1, "23:59:59,999", -3},
     MoveCase{SimpleTime(5, 0, 0, 0), 49, 0, 0, 0, "05:00:00,000", 0},
-    MoveCase{SimpleTime(5, 0, 0, 0), 0, 0, 0, -3600000, "06:00:00,000", 0}));
+    MoveCase{SimpleTime(5, 0, 0, 0), 0, 0, 0, -3600000, "06:00:00,000", 0},
+    MoveCase{SimpleTime(23, 0, 0, 0), 0, 0, 0, -3600000, "00:00:00,000", 1}));
 
 TEST(SimpleTime, CountsOutOfRangeFieldsAsZero)
 {

@@ -108,6 +108,17 @@ TEST(TakeFirstField, RemovesTheFieldAndTheSeparatorsFirstCodePoint)
     EXPECT_EQ(text, ":b");
 }
 
+TEST(TakeFirstField, ASeparatorThatIsNoValidUtf8TakesOnlyItsOwnFirstByte)
+{
+    // C3 claims two bytes, but the separator's first code point is the lone byte C3.
+    std::string text = "a\xC3xyz";
+    EXPECT_EQ(takeFirstField(text, "\xC3"), "a");
+    EXPECT_EQ(text, "xyz");
+    text = "a\xC3xyz";
+    EXPECT_EQ(takeFirstField(text, "\xC3x"), "a");
+    EXPECT_EQ(text, "xyz");
+}
+
 TEST(TakeLastField, CutsAtTheLastSeparatorOfTheSet)
 {
     std::string text = "12:30:15";

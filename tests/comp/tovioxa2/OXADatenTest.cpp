@@ -71,6 +71,25 @@ TEST(OXADaten, IteratesInIdentifierOrderWithSmallerUsbFirst)
     EXPECT_EQ(print->getPrintIdentifier(), nullptr);
 }
 
+TEST(OXADaten, IteratorsStayAtTheEndOnceTheWalkIsOver)
+{
+    OXADaten daten;
+    daten.setWert(OXAIdentifier("/A", {1}), "a");
+    OXAMivoDaten mivo;
+    mivo.setWert(OXAIdentifier("/M", {1}), "m");
+    const std::unique_ptr<IDatenIterator> it(daten.createIterator());
+    const std::unique_ptr<IMivoDatenIterator> mivoIt(mivo.createIterator());
+    for (int step = 0; step < 3; ++step) {
+        it->next();
+        mivoIt->next();
+    }
+    EXPECT_FALSE(it->hasNext());
+    EXPECT_EQ(it->getIdentifier(), nullptr);
+    EXPECT_EQ(it->getWert(), "");
+    EXPECT_FALSE(mivoIt->hasNext());
+    EXPECT_EQ(mivoIt->getIdentifier(), nullptr);
+}
+
 TEST(OXADaten, EqualityIgnoresTextsAndMivoData)
 {
     OXADaten a("N");

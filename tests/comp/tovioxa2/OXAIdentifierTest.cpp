@@ -1,7 +1,12 @@
 #include "comp/tovioxa2/OXAIdentifier.h"
 
+#include "comp/tovioxa2/print/IMetaInformationProvider.h"
+#include "rules/meta/IMetaDatenartVZApp.h"
+#include "rules/meta/IMetaFeld.h"
+
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -119,6 +124,80 @@ TEST(OXAIdentifier, FieldKeyAndFirstStep)
               "F/1.1@-2");
     EXPECT_EQ(OXAIdentifier::ersterSchritt(OXAIdentifier("/A/B/C", {1})), "A");
     EXPECT_EQ(OXAIdentifier::ersterSchritt(OXAIdentifier("/A", {1})), "");
+}
+
+// A field whose only metadata is its "PfadName" value.
+class PfadFeld : public ravlinrules_52_0::IMetaFeld {
+public:
+    explicit PfadFeld(boost::any pfad) : pfad(std::move(pfad)) {}
+    const std::set<std::string>& getSchluessel() const override { return keys; }
+    const std::string& getName() const override { return text; }
+    const boost::any& getWert(const std::string& key) const override { return key == KEY_PfadName ? pfad : none; }
+    const std::string& getSbKzZweitwert(const std::vector<long>&, const std::string&) const override { return text; }
+    boost::any getWertParams(const std::string& key, const std::vector<boost::any>&) const override
+    {
+        return getWert(key);
+    }
+    const std::string& getSbKzErstwert(const std::vector<long>&, const std::string&) const override { return text; }
+    std::string konvertiere(const std::string& wert, const ravlinrules_52_0::DarstellungsInformation*, bool,
+                            const ravlinrules_52_0::IDefdatenSteuernummer*) const override
+    {
+        return wert;
+    }
+
+private:
+    boost::any pfad;
+    boost::any none;
+    std::set<std::string> keys;
+    std::string text;
+};
+
+class FelderRoot : public ravlinrules_52_0::IMetaDatenartVZApp, public IMetaInformationProvider {
+public:
+    std::map<std::string, PfadFeld> felder;
+
+    const std::set<std::string>& getSchluessel() const override { return keys; }
+    const std::string& getName() const override { return text; }
+    const boost::any& getWert(const std::string&) const override { return none; }
+    boost::any getWertParams(const std::string&, const std::vector<boost::any>& parameter) const override
+    {
+        const auto found = felder.find(boost::any_cast<std::string>(parameter.at(0)));
+        return found == felder.end() ? nullptr : static_cast<const ravlinrules_52_0::IMetaFeld*>(&found->second);
+    }
+    const ravlinrules_52_0::IMetaDatenartVZApp* getMetaDatenartVZApp() const override { return this; }
+
+private:
+    boost::any none;
+    std::set<std::string> keys;
+    std::string text;
+};
+
+TEST(OXAIdentifier, FromAFieldNameTakesThePathOfItsMetadata)
+{
+    FelderRoot root;
+    root.felder.emplace("Betrag", PfadFeld(std::string("/Anhaenge/Anhang/Betrag")));
+    root.felder.emplace("Zahl", PfadFeld(42));
+    root.felder.emplace("Flach", PfadFeld(std::string("Flach")));
+
+    const OXAIdentifier id("Betrag", root);
+    EXPECT_EQ(id.getName(), "/Anhaenge/Anhang/Betrag");
+    EXPECT_EQ(id.getIndices(), (std::vector<std::int32_t>{1, 1, 1}));
+    EXPECT_EQ(id.getUsb(), -2);
+
+    const auto messageOf = [&root](const char* feldname) -> std::string {
+        try {
+            OXAIdentifier{feldname, root};
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(messageOf("Unbekannt"), "Es liegen keine entsprechenden Meta-Informationen zum Feld \"Unbekannt\" vor: "
+                                      "Meta-Informationen zum Feld \"Unbekannt\" koennen nicht geladen werden");
+    EXPECT_EQ(messageOf("Zahl").rfind("Meta-Informationen zum Feld \"Zahl\" liegen nicht im richtigen Format vor: ", 0),
+              0u)
+        << messageOf("Zahl");
+    EXPECT_THROW((OXAIdentifier{"Flach", root}), std::invalid_argument) << "a path without '/' has no index";
 }
 
 } // namespace

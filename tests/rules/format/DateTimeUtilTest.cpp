@@ -150,6 +150,9 @@ TEST(DateTimeUtilTest, CalendarHelpers)
     EXPECT_FALSE(isSchaltjahr(2023));
     EXPECT_EQ(29, tageImMonat(2, true));
     EXPECT_EQ(31, tageImMonat(12, false));
+    for (int keinMonat : {0, 13, -1}) {
+        EXPECT_EQ(0, tageImMonat(keinMonat, false)) << keinMonat;
+    }
 }
 
 TEST(DateTimeUtilTest, TwoDigitYearsNeverLieInTheFuture)

@@ -2,6 +2,7 @@
 
 #include "comp/tovioxa2/HostLog.h"
 #include "comp/tovioxa2/OXADaten.h"
+#include "comp/tovioxa2/print/expressions/BedingungUtil.h"
 #include "host/iface/IDatensatzInfo.h"
 #include "host/iface/IDruckKopf.h"
 #include "host/iface/IFinanzamtVerzeichnis.h"
@@ -31,13 +32,6 @@ constexpr const char kAbsenderPrefix[] = "export.absender.";
 constexpr const char kKeinSteuerfall[] = "Steuerfall ist nicht gesetzt!";
 constexpr const char kKeinDatenfeldservice[] =
     "Absender kann nicht exportiert werden, da kein Zugriff auf Datenfeldservice!";
-
-// Names that fixations of other reports use; nothing in this plug-in reads them.
-[[maybe_unused]] constexpr std::array<const char*, 9> kFurtherVariables = {
-    "export.steuerfall.anmeldetyp", "export.anmeldungszeitraum",   "export.steuernummer",
-    "ordnungsbegriff.text.stb_erste_seite_druck", "prefix.ordnungsbegriff", "k_false_drucktext",
-    "k_false_kennzahltext", "k_true_drucktext", "k_true_kennzahltext"};
-[[maybe_unused]] constexpr std::array<const char*, 4> kUnterfallarten = {"56", "57", "58", "64"};
 
 struct Druckmodus {
     const char* name;
@@ -553,7 +547,7 @@ void BaseFixation2::exportDokumenttyp(bool split, bool variant, const std::strin
         return;
     }
     const std::string text = fixationVariable(fixationVariables, variant ? a1 : a2);
-    if (typ != "FZD" && typ != "FZDoMStB" && typ != "KEeU") {
+    if (typ != kDokumenttypFZD && typ != kDokumenttypFZDoMStB && typ != kDokumenttypKEeU) {
         exportVariables.setStringVariable(beschreibung, text);
         return;
     }

@@ -26,6 +26,21 @@ namespace tovi::print2::businesslogic {
 
 using plugin2::iface::IPrintDaten;
 
+// Variables and sub-case codes that fixations of other reports use; the base fixation reads none of them.
+constexpr const char kVariableAnmeldetyp[] = "export.steuerfall.anmeldetyp";
+constexpr const char kVariableAnmeldungszeitraum[] = "export.anmeldungszeitraum";
+constexpr const char kVariableSteuernummer[] = "export.steuernummer";
+constexpr const char kVariableOrdnungsbegriffErsteSeite[] = "ordnungsbegriff.text.stb_erste_seite_druck";
+constexpr const char kVariablePrefixOrdnungsbegriff[] = "prefix.ordnungsbegriff";
+constexpr const char kVariableFalseDrucktext[] = "k_false_drucktext";
+constexpr const char kVariableFalseKennzahltext[] = "k_false_kennzahltext";
+constexpr const char kVariableTrueDrucktext[] = "k_true_drucktext";
+constexpr const char kVariableTrueKennzahltext[] = "k_true_kennzahltext";
+constexpr const char kUnterfallart56[] = "56";
+constexpr const char kUnterfallart57[] = "57";
+constexpr const char kUnterfallart58[] = "58";
+constexpr const char kUnterfallart64[] = "64";
+
 class BaseFixation2 : public FormatFixationExternalClass {
 public:
     BaseFixation2();

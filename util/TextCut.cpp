@@ -17,6 +17,16 @@ std::size_t findLastSeparator(const std::string& text, const std::string& separa
     return separator.empty() ? kNoPosition : text.rfind(separator);
 }
 
+// The number of bytes of the first code point of a non-empty text, as the code point reader
+// takes them; judged on the separator itself, so that a separator that is not valid UTF-8
+// never takes bytes of the text after it.
+std::size_t firstCodePointLength(const std::string& text)
+{
+    std::size_t position = 0;
+    readCodePoint(position, text);
+    return position;
+}
+
 // The byte position after the first n code points (the text's size when it has fewer).
 std::size_t afterCodePoints(const std::string& text, std::size_t n)
 {
@@ -138,7 +148,7 @@ std::string takeFirstField(std::string& text, const std::string& separator)
         field.swap(text);
     } else {
         field = text.substr(0, found);
-        text.erase(0, nextCodePointPosition(found, text));
+        text.erase(0, found + firstCodePointLength(separator));
     }
     return field;
 }

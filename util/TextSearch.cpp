@@ -4,6 +4,7 @@
 #include "util/TextCut.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace tovi::util {
 
@@ -84,10 +85,9 @@ std::size_t findLastNotOf(const std::string& text, const std::string& set, std::
     if (!codePoints.isValid()) {
         return kNoPosition;
     }
-    if (codePoints.isEmpty()) {
-        return previousCodePointPosition(kNoPosition, text);
-    }
-    return searchLast(text, codePoints, from, false);
+    // No code point is in an empty set, so the last one of the whole text qualifies; finding it
+    // by the same walk keeps it a code point start in text that is not valid UTF-8.
+    return searchLast(text, codePoints, codePoints.isEmpty() ? 0 : from, false);
 }
 
 bool startsWith(const std::string& text, const std::string& prefix)
@@ -141,7 +141,9 @@ int countChar(const std::string& text, const char* c)
     if (c == nullptr) {
         return 0;
     }
-    return static_cast<int>(std::count(text.begin(), text.end(), *c));
+    // A text beyond 2 GiB reports the largest count, never a negative one.
+    const auto count = std::count(text.begin(), text.end(), *c);
+    return count < INT_MAX ? static_cast<int>(count) : INT_MAX;
 }
 
 } // namespace tovi::util

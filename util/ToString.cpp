@@ -78,6 +78,16 @@ std::string toString(const void* value)
     return out.str();
 }
 
+std::string toString(const std::string& value)
+{
+    return value;
+}
+
+std::string toString(const char* value)
+{
+    return value == nullptr ? std::string() : std::string(value);
+}
+
 std::string toHexString(unsigned char value, bool upperCase) { return hexText(value, upperCase); }
 std::string toHexString(unsigned short value, bool upperCase) { return hexText(value, upperCase); }
 std::string toHexString(unsigned int value, bool upperCase) { return hexText(value, upperCase); }

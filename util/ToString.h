@@ -31,6 +31,11 @@ std::string toString(double value);
 // The address in hexadecimal, as the standard streams write pointers ("0x7ffc1a2b").
 std::string toString(const void* value);
 
+// Texts come back unchanged, so toString("abc") == "abc" rather than an address; a null
+// C string gives the empty text.
+std::string toString(const std::string& value);
+std::string toString(const char* value);
+
 // Exactly two hexadecimal digits per byte of the type, zero-padded on the left, with letters
 // "A"-"F" when `upperCase`, else "a"-"f": toHexString(std::uint16_t{10}, false) == "000a".
 std::string toHexString(unsigned char value, bool upperCase);

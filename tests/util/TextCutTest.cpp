@@ -108,6 +108,16 @@ TEST(TakeFirstField, RemovesTheFieldAndTheSeparatorsFirstCodePoint)
     EXPECT_EQ(text, ":b");
 }
 
+TEST(TakeFirstField, ASeparatorThatIsNoValidUtf8TakesOnlyItsOwnFirstByte)
+{
+    // C3 claims two bytes, but the first code point of either separator is the lone byte C3.
+    for (const char* separator : {"\xC3", "\xC3x"}) {
+        std::string text = "a\xC3xyz";
+        EXPECT_EQ(takeFirstField(text, separator), "a");
+        EXPECT_EQ(text, "xyz");
+    }
+}
+
 TEST(TakeLastField, CutsAtTheLastSeparatorOfTheSet)
 {
     std::string text = "12:30:15";

@@ -42,6 +42,9 @@ TEST(SetSearch, EmptySetAnswers)
     EXPECT_EQ(findLastOf("abc", ""), 0u);
     EXPECT_EQ(findLastNotOf("ab\xC3\xA4", ""), 2u);
     EXPECT_EQ(findLastNotOf("", ""), kNoPosition);
+    // The last code point as the reader walks the text: the lone C3 at 1 is a code point of its own.
+    EXPECT_EQ(findLastNotOf("a\xC3\xC3", ""), 2u);
+    EXPECT_EQ(findLastNotOf("a\xC3\xA4", ""), 1u);
 }
 
 TEST(SetSearch, InvalidSetFindsNothing)

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Trim, ::testing::Values(
     TrimCase{"\xC3\xA4x\xC3\xA4", "\xC3\xA4", "x", "x\xC3\xA4", "\xC3\xA4x"},
     TrimCase{"0012300", "0", "123", "12300", "00123"},
     TrimCase{" ab\xC3 ", kDefaultTrimSet, "ab\xC3", "ab\xC3 ", " ab\xC3"},  // an unreadable byte is kept
-    TrimCase{" ab ", "", " ab ", " ab ", " ab "}));
+    TrimCase{" ab ", "", " ab ", " ab ", " ab "},
+    TrimCase{"a\xC3\xC3", "", "a\xC3\xC3", "a\xC3\xC3", "a\xC3\xC3"}));
 
 TEST(Trim, DefaultSetIsBlankTabReturnAndLineFeed)
 {

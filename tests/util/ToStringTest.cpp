@@ -64,6 +64,13 @@ TEST(ToString, WritesAddressesInHexadecimal)
     EXPECT_EQ(std::stoull(text, nullptr, 16), reinterpret_cast<std::uintptr_t>(&object));
 }
 
+TEST(ToString, GivesTextsBackUnchanged)
+{
+    EXPECT_EQ(toString("abc"), "abc");
+    EXPECT_EQ(toString(std::string("a\xC3\xA4")), "a\xC3\xA4");
+    EXPECT_EQ(toString(static_cast<const char*>(nullptr)), "");
+}
+
 TEST(ToHexString, WritesTwoDigitsPerByte)
 {
     EXPECT_EQ(toHexString(std::uint8_t{255}, true), "FF");

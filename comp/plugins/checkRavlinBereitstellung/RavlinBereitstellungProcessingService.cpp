@@ -140,17 +140,19 @@ int RavlinBereitstellungProcessingService::checkAnhaenge(const std::string& date
                                                          int anhangColumn, int schluesselColumn)
 {
     const AnhaengeLimits limits = getAnhaengeLimits(datenart);
-    const std::vector<XmlResultSet> rows = result.getSubResults(anhangColumn);
-    if (limits.maxCount == 0 && !rows.empty()) {
+    // Counted before the rows are built, so that a flood of attachments is refused without copying them.
+    const auto anzahl = static_cast<std::uint32_t>(result.getValueCount(anhangColumn));
+    if (limits.maxCount == 0 && anzahl != 0) {
         tovi::oxa2::logToHost(kLogError, "Bei der Datenart " + datenart + " sind keine Anhaenge erlaubt.");
         return oxa2::kZuVieleAnhaenge;
     }
-    if (rows.size() > limits.maxCount) {
+    if (anzahl > limits.maxCount) {
         tovi::oxa2::logToHost(kLogError, "Bei der Datenart " + datenart + " sind maximal " +
                                              std::to_string(limits.maxCount) + " Anhaenge erlaubt.");
         return oxa2::kZuVieleAnhaenge;
     }
 
+    const std::vector<XmlResultSet> rows = result.getSubResults(anhangColumn);
     int status = 0;
     AnhangSummen summen;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "comp/tovioxa2/print/PrintDaten.h"
 
 #include "comp/tovioxa2/HostLog.h"
+#include "comp/tovioxa2/print/IndexFieldRekeying.h"
 #include "host/print/PrintException.h"
 #include "rules/FormalUngueltigException.h"
 #include "rules/meta/IMetaDatenartVZApp.h"
@@ -72,6 +73,9 @@ PrintDaten::PrintDaten(OXADaten& block, int index, int anzahl, const IMetaInform
       name(std::move(name))
 {
     darstellung.set("KonvertiereEnumerationen", "j");
+    if (const ravlinrules_52_0::IMetaDatenartVZApp* root = provider ? provider->getMetaDatenartVZApp() : nullptr) {
+        rekeyByIndexFields(block, *root, [this](const std::string& path) { return metaFeld(path); });
+    }
 }
 
 PrintDaten::~PrintDaten() = default;

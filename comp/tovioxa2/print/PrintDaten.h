@@ -21,7 +21,8 @@ namespace tovi::oxa2 {
 
 class PrintDaten : public plugin2::iface::IPrintDaten {
 public:
-    // Nothing is owned; `provider` may be null.
+    // Nothing is owned; `provider` may be null. With a provider the block is re-keyed by the values
+    // of its index fields (rekeyByIndexFields).
     PrintDaten(OXADaten& block, int index, int anzahl, const IMetaInformationProvider* provider,
                plugin2::iface::IDatensatzInfo* info, std::string name, plugin2::iface::IFinanzamtVerzeichnis* verzeichnis);
     ~PrintDaten() override;

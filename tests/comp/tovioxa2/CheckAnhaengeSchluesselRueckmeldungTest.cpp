@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tovi::oxa2 {
 namespace {
 
@@ -47,6 +51,45 @@ TEST_F(SchluesselStep, ABlockWithoutTheKeyPassesEvenWithoutAChecker)
     EXPECT_TRUE(takeHostLogLines().empty());
     EXPECT_TRUE(step.isA("class tovi::oxa2::CheckAnhaengeSchluesselRueckmeldung"));
     EXPECT_FALSE(step.isA("class tovi::oxa2::CheckEmpfaenger"));
+}
+
+// An iterator that stands on one pair whose identifier is missing.
+class IteratorOhneIdentifier : public ravlinrules_52_0::IDatenIterator {
+public:
+    bool hasNext() const override { return !done; }
+    void next() override { done = true; }
+    const ravlinrules_52_0::IIdentifier* getIdentifier() const override { return nullptr; }
+    std::string getWert() const override { return "AAAAA"; }
+
+private:
+    bool done = false;
+};
+
+// A block that hands out no iterator, or one with a missing identifier.
+class KaputteDaten : public OXADaten {
+public:
+    explicit KaputteDaten(bool mitIterator) : mitIterator(mitIterator) {}
+    ravlinrules_52_0::IDatenIterator* createIterator() const override
+    {
+        return mitIterator ? new IteratorOhneIdentifier : nullptr;
+    }
+
+private:
+    bool mitIterator;
+};
+
+TEST_F(SchluesselStep, AMissingIteratorOrIdentifierIsAMissingObject)
+{
+    const std::pair<bool, const char*> cases[] = {
+        {false, "4 Es liegt kein Daten-Iterator vor"},
+        {true, "4 Der Daten-Iterator liefert einen ungueltigen Identifier"},
+    };
+    for (const auto& [mitIterator, line] : cases) {
+        SCOPED_TRACE(line);
+        KaputteDaten daten(mitIterator);
+        EXPECT_EQ(run(daten), 610001032);
+        EXPECT_EQ(takeHostLogLines(), std::vector<std::string>{line});
+    }
 }
 
 } // namespace

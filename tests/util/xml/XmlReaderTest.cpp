@@ -1,9 +1,11 @@
 #include "util/xml/XmlReader.h"
+#include "util/xml/internal/XmlParserContext.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <thread>
 #include <utility>
@@ -341,6 +343,18 @@ TEST(ReaderContinuation, MalformedPathLeavesTheHolderUsable)
     readXmlPaths(result, xml.data(), xml.size(), rootWith({{"/r/a", -1}}), "", &holder, "");
     ASSERT_FALSE(result.hasError()) << result.getErrorText();
     EXPECT_EQ(result.getValues(0), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST(ReaderContinuation, OccurrenceCountStopsAtTheLargestIndex)
+{
+    // As if more than two billion sibling elements named "a" had been read before.
+    const std::string xml = "<a>1</a>";
+    XmlParserContextHolder holder;
+    holder.getContext().childCounts.back()["a"] = std::numeric_limits<int>::max();
+    XmlResultSet result;
+    readXmlPaths(result, xml.data(), xml.size(), rootWith({{"/a[2147483647]", 1}}), "", &holder, "");
+    ASSERT_FALSE(result.hasError()) << result.getErrorText();
+    EXPECT_EQ(result.getValue(0), "1");
 }
 
 struct StatusCase {

@@ -1,5 +1,6 @@
 // The paths whose element content the reader replaces while it writes a copy of the document,
-// and afterwards where each replacement stands in that copy.
+// and afterwards where each replacement stands in that copy. Entries that match one element write
+// their replacements one after the other; an element inside a replaced one is not replaced itself.
 //
 //   TransformationSet set;
 //   int secret = set.add("/r/Passwort", "***");

@@ -22,14 +22,16 @@
 
 namespace tovi::util::xml {
 
-// `stopPath` ends the parse where an element at that path begins ("" reads on). With a holder the
+// `stopPath` ends the parse where an element at that path begins ("" reads on); nothing of that
+// element is read, not even an empty one. With a holder the
 // parse can be continued by a later call on the same buffer. `expectedEncoding` refuses a
 // document that declares another encoding ("" accepts any).
 void readXmlPaths(XmlResultSet& result, const char* data, std::size_t length, const QueryPathNode& root,
     const std::string& stopPath, XmlParserContextHolder* holder, const std::string& expectedEncoding);
 
 // As readXmlPaths; with `output` it also writes a copy of the document in which the content at
-// every path of `transformations` is replaced.
+// every path of `transformations` is replaced. A copy is transformed up to the stop path or the
+// end of the document: finding every value asked for does not end the reading then.
 void parseXmlPaths(XmlResultSet& result, const char* data, std::size_t length, const QueryPathNode& root,
     TransformationSet& transformations, std::string* output, const std::string& stopPath,
     XmlParserContextHolder* holder, const std::string& expectedEncoding);

@@ -41,7 +41,8 @@ std::size_t findLast(const std::string& text, const std::string& part);
 // kNoPosition for an empty text, n of 0 or no occurrence that lies inside those code points.
 std::size_t findInPrefix(const std::string& text, const std::string& part, unsigned n);
 
-// How many bytes of `text` equal the first byte of `c` (0 for a null pointer).
+// How many bytes of `text` equal the first byte of `c` (0 for a null pointer); saturates at the
+// largest int.
 //   countChar("a.b.c", ".") == 2
 int countChar(const std::string& text, const char* c);
 

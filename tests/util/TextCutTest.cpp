@@ -110,13 +110,12 @@ TEST(TakeFirstField, RemovesTheFieldAndTheSeparatorsFirstCodePoint)
 
 TEST(TakeFirstField, ASeparatorThatIsNoValidUtf8TakesOnlyItsOwnFirstByte)
 {
-    // C3 claims two bytes, but the separator's first code point is the lone byte C3.
-    std::string text = "a\xC3xyz";
-    EXPECT_EQ(takeFirstField(text, "\xC3"), "a");
-    EXPECT_EQ(text, "xyz");
-    text = "a\xC3xyz";
-    EXPECT_EQ(takeFirstField(text, "\xC3x"), "a");
-    EXPECT_EQ(text, "xyz");
+    // C3 claims two bytes, but the first code point of either separator is the lone byte C3.
+    for (const char* separator : {"\xC3", "\xC3x"}) {
+        std::string text = "a\xC3xyz";
+        EXPECT_EQ(takeFirstField(text, separator), "a");
+        EXPECT_EQ(text, "xyz");
+    }
 }
 
 TEST(TakeLastField, CutsAtTheLastSeparatorOfTheSet)

@@ -2,100 +2,18 @@
 // rejects instance documents as its format demands. Xerces-C loads nothing from outside: the attachment
 // schema comes from memory, and schema hints, external DTDs and external entities of the documents are off.
 #include "comp/plugins/checkRavlinBereitstellung/EmbeddedSchemas.h"
-#include "host/lib/Inflate.h"
+#include "tests/comp/plugins/checkRavlinBereitstellung/SchemaParsing.h"
 
 #include <gtest/gtest.h>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLString.hpp>
-#include <xercesc/validators/common/Grammar.hpp>
 
-#include <cctype>
-#include <memory>
-#include <ostream>
 #include <string>
 
 using namespace tovi::ravlinbereitstellung;
-namespace xc = XERCES_CPP_NAMESPACE;
+using namespace tovi::testing;
 
 namespace {
 
-std::string inflatedSchema(const char* name) {
-    const EmbeddedSchemaTable& table = embeddedSchemas();
-    for (std::size_t i = 0; table.data[i] != nullptr; ++i) {
-        if (std::string(table.names[i]) == name) {
-            return tovi::host::inflate(table.data[i], static_cast<std::size_t>(table.compressedSizes[i]),
-                                       static_cast<std::size_t>(table.uncompressedSizes[i]));
-        }
-    }
-    ADD_FAILURE() << "no embedded schema " << name;
-    return std::string();
-}
-
-// Counts errors and fatal errors and keeps the first message.
-class CountingHandler : public xc::DefaultHandler {
-public:
-    void error(const xc::SAXParseException& e) override { record(e); }
-    void fatalError(const xc::SAXParseException& e) override { record(e); }
-    void warning(const xc::SAXParseException&) override {}
-
-    int errors = 0;
-    std::string firstMessage;
-
-private:
-    void record(const xc::SAXParseException& e) {
-        if (errors++ == 0) {
-            char* text = xc::XMLString::transcode(e.getMessage());
-            firstMessage = text;
-            xc::XMLString::release(&text);
-        }
-    }
-};
-
-struct XercesSession {
-    XercesSession() { xc::XMLPlatformUtils::Initialize(); }
-    ~XercesSession() { xc::XMLPlatformUtils::Terminate(); }
-};
-
-class EmbeddedSchemasTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { xerces = std::make_unique<XercesSession>(); }
-    static void TearDownTestSuite() { xerces.reset(); }
-
-    // A parser that never reaches outside memory; with `validating`, it validates against the grammars it was
-    // given.
-    static std::unique_ptr<xc::SAX2XMLReader> makeParser(bool validating) {
-        std::unique_ptr<xc::SAX2XMLReader> parser(xc::XMLReaderFactory::createXMLReader());
-        parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
-        parser->setFeature(xc::XMLUni::fgSAX2CoreValidation, validating);
-        parser->setFeature(xc::XMLUni::fgXercesDynamic, false);
-        parser->setFeature(xc::XMLUni::fgXercesSchema, validating);
-        parser->setFeature(xc::XMLUni::fgXercesSchemaFullChecking, validating);
-        parser->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
-        parser->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
-        parser->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
-        parser->setFeature(xc::XMLUni::fgXercesUseCachedGrammarInParse, true);
-        return parser;
-    }
-
-    static int parse(xc::SAX2XMLReader& parser, const std::string& text, const char* id, std::string& message) {
-        CountingHandler handler;
-        parser.setErrorHandler(&handler);
-        xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), id);
-        parser.parse(source);
-        parser.setErrorHandler(nullptr);
-        message = handler.firstMessage;
-        return handler.errors;
-    }
-
-    static std::unique_ptr<XercesSession> xerces;
-};
-
-std::unique_ptr<XercesSession> EmbeddedSchemasTest::xerces;
+using EmbeddedSchemasTest = XercesSchemaTest;
 
 TEST_F(EmbeddedSchemasTest, EachSchemaInflatesToWellFormedXmlSchema) {
     for (const char* name :
@@ -125,21 +43,9 @@ std::string anhaenge(const std::string& content, const std::string& attributes =
            attributes + ">" + content + "</Anhaenge>";
 }
 
-std::string element(const std::string& name, const std::string& text) {
-    return "<" + name + ">" + text + "</" + name + ">";
-}
-
 // An attachment with its two required elements, followed by `tail`.
 std::string anhang(const std::string& bezeichnung = "Bescheid", const std::string& tail = "") {
     return "<Anhang>" + element("Dateibezeichnung", bezeichnung) + element("Dateityp", "pdf") + tail + "</Anhang>";
-}
-
-std::string repeated(const std::string& part, int count) {
-    std::string out;
-    for (int i = 0; i < count; ++i) {
-        out += part;
-    }
-    return out;
 }
 
 std::string manyAttachments(int count) {
@@ -154,33 +60,12 @@ std::string rueckmeldung(const std::string& tail) {
     return "<Rueckmeldung>" + element("RueckmeldungGewuenscht", "true") + tail + "</Rueckmeldung>";
 }
 
-struct InstanceCase {
-    const char* what;
-    std::string document;
-    bool valid;
-};
-
-void PrintTo(const InstanceCase& instance, std::ostream* out) { *out << instance.what; }
-
 class AttachmentSchemaTest : public EmbeddedSchemasTest, public ::testing::WithParamInterface<InstanceCase> {};
 
 TEST_P(AttachmentSchemaTest, ValidatesInstanceDocuments) {
-    const std::string schema = inflatedSchema("Anhaenge-simple-4.xsd");
     auto parser = makeParser(true);
-    xc::MemBufInputSource schemaSource(reinterpret_cast<const XMLByte*>(schema.data()), schema.size(),
-                                       "Anhaenge-simple-4.xsd");
-    CountingHandler schemaHandler;
-    parser->setErrorHandler(&schemaHandler);
-    ASSERT_NE(parser->loadGrammar(schemaSource, xc::Grammar::SchemaGrammarType, true), nullptr);
-    ASSERT_EQ(schemaHandler.errors, 0) << schemaHandler.firstMessage;
-
-    std::string message;
-    const int errors = parse(*parser, GetParam().document, "instance.xml", message);
-    if (GetParam().valid) {
-        EXPECT_EQ(errors, 0) << message;
-    } else {
-        EXPECT_GT(errors, 0) << "accepted";
-    }
+    ASSERT_TRUE(loadGrammar(*parser, inflatedSchema("Anhaenge-simple-4.xsd"), "Anhaenge-simple-4.xsd"));
+    expectValidity(*parser, GetParam());
 }
 
 const std::string kFullAttachment = anhang(
@@ -244,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"file name with asterisk", anhaenge(withFileName("a*b.pdf")), false},
         InstanceCase{"file name with slash", anhaenge(withFileName("dir/a.pdf")), false},
         InstanceCase{"file name with quote", anhaenge(withFileName("a&quot;b.pdf")), false},
+        InstanceCase{"file name with backslash", anhaenge(withFileName("dir\\a.pdf")), false},
+        InstanceCase{"file name with question mark", anhaenge(withFileName("a?b.pdf")), false},
+        InstanceCase{"file name with less-than", anhaenge(withFileName("a&lt;b.pdf")), false},
+        InstanceCase{"file name with greater-than", anhaenge(withFileName("a&gt;b.pdf")), false},
+        InstanceCase{"file name with bar", anhaenge(withFileName("a|b.pdf")), false},
         InstanceCase{"e-mail without at", anhaenge(withEmail("post.example")), false},
         InstanceCase{"e-mail with two at", anhaenge(withEmail("a@b@c")), false},
         InstanceCase{"e-mail without local part", anhaenge(withEmail("@example")), false},
@@ -278,12 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"unknown element", anhaenge(anhang("B", element("Extra", "x"))), false},
         InstanceCase{"no namespace", "<Anhaenge version=\"4\"/>", false},
         InstanceCase{"not well-formed", anhaenge("<Anhang>"), false}),
-    [](const ::testing::TestParamInfo<InstanceCase>& info) {
-        std::string name;
-        for (char c : std::string(info.param.what)) {
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    instanceCaseName);
 
 } // namespace

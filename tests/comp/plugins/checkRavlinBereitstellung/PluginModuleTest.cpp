@@ -102,6 +102,32 @@ TEST_F(PluginModuleTest, DeclaresTheVersionsOnceAndThenMakesTheTwelveRegistratio
     }
 }
 
+// Refuses every call and notes which property map each registration was handed.
+class RefusingRegistry : public PluginRegistry {
+public:
+    bool declareVersions(const std::string& product, const std::string& file,
+                         const std::string& interfaceVersion) override {
+        PluginRegistry::declareVersions(product, file, interfaceVersion);
+        return false;
+    }
+    bool registerService(int kind, const std::string& getterName, const std::string& key,
+                         const ServiceProperties& properties) override {
+        PluginRegistry::registerService(kind, getterName, key, properties);
+        propertyMaps.insert(&properties);
+        return false;
+    }
+
+    std::set<const ServiceProperties*> propertyMaps;
+};
+
+TEST_F(PluginModuleTest, InitialisationRegistersEverythingWhateverTheRegistryAnswers) {
+    RefusingRegistry registry;
+    EXPECT_TRUE(session.getModule().function<InitializeFunc>("tovi_plugin2_initialize")(&registry));
+    EXPECT_EQ(registry.getVersionDeclarations().size(), 1u);
+    EXPECT_EQ(registry.getRegistrations().size(), std::size(kExpectedRegistrations));
+    EXPECT_EQ(registry.propertyMaps.size(), 1u);
+}
+
 TEST_F(PluginModuleTest, InitialisationWithoutRegistryFails) {
     EXPECT_FALSE(session.getModule().function<InitializeFunc>("tovi_plugin2_initialize")(nullptr));
 }

@@ -20,7 +20,7 @@ const std::string& DataSetServiceToViDataImpl::getDataSetServiceName()
 bool DataSetServiceToViDataImpl::findDataField(const std::string& name, BaseIntrusivePtr<DataField>& field) const
 {
     const auto found = fields.find(name);
-    if (found == fields.end()) {
+    if (found == fields.end() || !found->second) {
         return false;
     }
     field = found->second;

@@ -26,7 +26,7 @@ public:
 
     plugin2::iface::IPrintDaten* getPrintDaten() const { return printDaten; }
 
-    // True, with the field, when a field of that name is known.
+    // True, with the field, when a field of that name is known; a name registered with no field is not.
     bool findDataField(const std::string& name, BaseIntrusivePtr<DataField>& field) const;
     void addDataField(const std::string& name, BaseIntrusivePtr<DataField> field);
 

@@ -17,6 +17,9 @@ struct ByteRange {
 };
 
 using PrefixMap = std::map<std::string, std::string>;
+// The declarations of one element, shared by every value taken from it: an element with many
+// declarations and many attribute values costs one map, not one per value.
+using SharedPrefixMap = std::shared_ptr<const PrefixMap>;
 
 struct ResultColumn {
     // The path as registered; null for a column that never received a value.
@@ -24,8 +27,8 @@ struct ResultColumn {
     // One range per captured occurrence, in document order: the raw text between the tags
     // (child markup included), or between the quotes of an attribute.
     std::vector<ByteRange> values;
-    // Per value: the namespace declarations made on the element that carries it.
-    std::vector<PrefixMap> prefixMappings;
+    // Per value: the namespace declarations made on the element that carries it; never null.
+    std::vector<SharedPrefixMap> prefixMappings;
     // Paths of the child columns created so far under this column.
     std::vector<std::shared_ptr<const std::string>> childPaths;
     // For a path with child paths: per captured occurrence, one column per child path.

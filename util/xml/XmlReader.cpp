@@ -72,12 +72,13 @@ void parseXmlPaths(XmlResultSet& result, const char* data, std::size_t length, c
         ownContext = std::make_unique<XmlParserContext>();
     XmlParserContext& context = holder != nullptr ? holder->getContext() : *ownContext;
 
+    // The paths are parsed before a parser is made: a malformed one must not leave a holder with
+    // a parser that never started.
+    internal::XmlReaderHandler handler(data, length, root, stopPath, context, transformations, output);
     const bool startsParse = !context.reader;
     if (startsParse)
         context.reader = internal::createSax2Reader();
     xercesc::SAX2XMLReader& reader = *context.reader;
-
-    internal::XmlReaderHandler handler(data, length, root, stopPath, context, transformations, output);
     const HandlerGuard handlerGuard(reader, handler);
     internal::XmlEncodingHandler encodingHandler(expectedEncoding, context.utf8);
     const internal::AdvDocHandlerGuard encodingGuard(reader, encodingHandler);

@@ -165,10 +165,10 @@ XmlResultSet XmlResultSet::getSubResult(int index) const
     return XmlResultSet(c->occurrences.front(), transcoder, encodingDeclared);
 }
 
-std::vector<PrefixMap> XmlResultSet::getPrefixMappings(int index) const
+std::vector<SharedPrefixMap> XmlResultSet::getPrefixMappings(int index) const
 {
     const ResultColumn* c = column(index);
-    return c == nullptr ? std::vector<PrefixMap>() : c->prefixMappings;
+    return c == nullptr ? std::vector<SharedPrefixMap>() : c->prefixMappings;
 }
 
 } // namespace tovi::util::xml

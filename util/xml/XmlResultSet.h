@@ -87,8 +87,9 @@ public:
     XmlResultSet getSubResult(int column) const;
     XmlResultSet getSubResult(const std::string& path) const { return getSubResult(findColumn(path)); }
 
-    std::vector<PrefixMap> getPrefixMappings(int column) const;
-    std::vector<PrefixMap> getPrefixMappings(const std::string& path) const
+    // Per value the declarations made on its element; values of one element share one map.
+    std::vector<SharedPrefixMap> getPrefixMappings(int column) const;
+    std::vector<SharedPrefixMap> getPrefixMappings(const std::string& path) const
     {
         return getPrefixMappings(findColumn(path));
     }

@@ -12,6 +12,7 @@
 #include <boost/any.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace tovi::oxa2 {
@@ -127,7 +128,8 @@ const IMetaFeld* PrintDaten::metaFeld(const std::string& path) const
         return nullptr;
     }
     const IMetaFeld* feld = ravlinrules_52_0::MetaLookup(*root).findeFeld(path);
-    if (!feld && path.at(1) != '_') {
+    const bool silent = path.size() > 1 && path[1] == '_';
+    if (!feld && !silent) {
         logToHost(kInconsistency, "Meta-Informationen zum Feld " + path + " nicht gefunden");
     }
     return feld;
@@ -223,18 +225,16 @@ bool PrintDaten::isZ07DV() const
 
 bool PrintDaten::getPfad(const std::string& feldname, std::string& pfad) const
 {
-    const ravlinrules_52_0::IMetaDatenartVZApp* root = provider ? provider->getMetaDatenartVZApp() : nullptr;
-    if (!root) {
+    if (!provider) {
         return false;
     }
     try {
-        const IMetaFeld* feld = ravlinrules_52_0::MetaLookup(*root).findeFeld(feldname);
-        if (!feld) {
-            return false;
-        }
-        pfad = anyText(feld->getWert(IMetaFeld::KEY_PfadName));
+        pfad = OXAIdentifier(feldname, *provider).getPfad();
         return true;
     } catch (const std::runtime_error&) {
+        return false;
+    } catch (const std::invalid_argument&) {
+        // A "PfadName" without any '/' addresses no field.
         return false;
     }
 }

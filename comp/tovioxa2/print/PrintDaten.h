@@ -61,7 +61,7 @@ public:
 
 private:
     // The field's metadata; null, after a level-3 line unless the path's first step begins with
-    // '_', when it has none. Raises std::out_of_range for a path shorter than two characters then.
+    // '_' ("/_x"), when it has none.
     const ravlinrules_52_0::IMetaFeld* metaFeld(const std::string& path) const;
     std::string property(const plugin2::iface::IPrintIdentifier* id, const char* key) const;
     std::string sbKz(const plugin2::iface::IPrintIdentifier* id, bool zweitwert) const;

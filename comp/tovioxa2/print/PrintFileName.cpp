@@ -14,10 +14,14 @@ namespace {
 
 constexpr int kInconsistency = 3;
 
-// The block name as one path component.
+// The block name as one path component: no separators, and never "." or "..", which would name a
+// directory where "%t" stands for a whole component.
 std::string asFileNamePart(std::string name)
 {
     std::replace_if(name.begin(), name.end(), [](char c) { return c == '\\' || c == '/' || c == ':'; }, '_');
+    if (!name.empty() && name.find_first_not_of('.') == std::string::npos) {
+        std::replace(name.begin(), name.end(), '.', '_');
+    }
     return name;
 }
 

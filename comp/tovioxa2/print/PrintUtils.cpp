@@ -18,21 +18,22 @@ namespace {
 constexpr int kProgress = 2;
 constexpr int kError = 4;
 
-void readSetting(plugin2::iface::IPluginContext* context, std::string& description)
+// False when there is no settings object; then the setting names no file either.
+bool readSetting(plugin2::iface::IPluginContext* context, std::string& description)
 {
     const auto factory = plugin2::iface::getFactory<plugin2::iface::kFactoryEinstellungen>();
     if (!factory) {
         logToHost(kError, "Factory fuer ToVi-Einstellungen koennen nicht instanziiert werden");
-        return;
     }
-    const plugin2::iface::IEinstellungen* settings = factory(context);
+    const plugin2::iface::IEinstellungen* settings = factory ? factory(context) : nullptr;
     if (!settings) {
         logToHost(kError, "Kann Objekt fuer ToVi-Einstellungen nicht instanziieren");
-        return;
+        return false;
     }
     if (settings->getString(PrintUtils::kDruckvorlageSetting, description) != 0) {
         logToHost(kError, "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden");
     }
+    return true;
 }
 
 // A failing status query counts as "no file", so that the print goes on with the setting's text.
@@ -71,8 +72,7 @@ bool PrintUtils::getPageDescription(plugin2::iface::IPluginContext* context, con
                                     std::size_t compressedSize, std::size_t inflatedSize, std::string& description)
 {
     description.clear();
-    readSetting(context, description);
-    if (!util::contains(description, "<?xml")) {
+    if (readSetting(context, description) && !util::contains(description, "<?xml")) {
         readTemplateFile(context, description);
     }
     if (!description.empty()) {

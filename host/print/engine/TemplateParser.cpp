@@ -8,6 +8,7 @@
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 
@@ -19,6 +20,10 @@ namespace tovi::print2::engine {
 namespace {
 
 namespace xc = xercesc;
+
+// Entity expansions allowed while a template in an unusual encoding is parsed, before its document
+// type declaration refuses it.
+constexpr XMLSize_t kMaxEntityExpansions = 100;
 
 void initialiseXerces()
 {
@@ -82,9 +87,12 @@ TemplateNode parseTemplateXml(const std::string& text)
     if (text.size() > kMaxTemplateBytes) {
         throw TemplateError("Druckvorlage ist zu gross");
     }
-    // Without a document type declaration no entity can be declared, so none can be expanded.
+    // Without a document type declaration no entity can be declared, so none can be expanded. The
+    // text search catches the declaration before parsing in the usual encodings; a template in
+    // another encoding (UTF-16) is caught after parsing, with the expansions bounded meanwhile.
+    const std::string noDoctype = "Druckvorlage darf keine Dokumenttyp-Deklaration enthalten";
     if (text.find("<!DOCTYPE") != std::string::npos) {
-        throw TemplateError("Druckvorlage darf keine Dokumenttyp-Deklaration enthalten");
+        throw TemplateError(noDoctype);
     }
     initialiseXerces();
 
@@ -97,6 +105,9 @@ TemplateNode parseTemplateXml(const std::string& text)
     parser.setDisableDefaultEntityResolution(true);
     parser.setCreateEntityReferenceNodes(false);
     parser.setCreateCommentNodes(false);
+    xc::SecurityManager limits;
+    limits.setEntityExpansionLimit(kMaxEntityExpansions);
+    parser.setSecurityManager(&limits);
     CollectingErrorHandler errors;
     parser.setErrorHandler(&errors);
 
@@ -112,6 +123,9 @@ TemplateNode parseTemplateXml(const std::string& text)
         throw TemplateError(errors.firstError());
     }
     const xc::DOMDocument* document = parser.getDocument();
+    if (document && document->getDoctype()) {
+        throw TemplateError(noDoctype);
+    }
     if (!document || !document->getDocumentElement()) {
         throw TemplateError("Druckvorlage enthaelt kein Wurzelelement");
     }

@@ -11,7 +11,16 @@ struct Expansion {
     const VariableLookup& lookup;
     std::string out;
     std::size_t lookups = 0;
+    std::size_t scanned = 0; // bytes of variable names and values read
 };
+
+void count(Expansion& expansion, std::size_t bytes)
+{
+    expansion.scanned += bytes;
+    if (expansion.scanned > kMaxScannedBytes) {
+        throw TemplateError("Text mit Variablen ist zu aufwendig");
+    }
+}
 
 void expandInto(const std::string& text, Expansion& expansion, int depth)
 {
@@ -30,8 +39,10 @@ void expandInto(const std::string& text, Expansion& expansion, int depth)
             if (++expansion.lookups > kMaxExpansionLookups) {
                 throw TemplateError("Text enthaelt zu viele Variablen");
             }
+            count(expansion, end - pos - 2);
             std::string value;
             if (expansion.lookup(text.substr(pos + 2, end - pos - 2), value)) {
+                count(expansion, value.size());
                 expandInto(value, expansion, depth + 1);
             }
             pos = end + 1;

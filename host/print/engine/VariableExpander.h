@@ -6,7 +6,8 @@
 // "\${" stands for a literal "${" that this pass leaves alone (a later pass may expand it). An
 // unclosed "${" stays as it is. Raises TemplateError when values nest deeper than
 // kMaxExpansionDepth (a variable that names itself), when one text needs more than
-// kMaxExpansionLookups look-ups, or when the result grows beyond kMaxExpandedBytes.
+// kMaxExpansionLookups look-ups, when the names and values it reads add up to more than
+// kMaxScannedBytes, or when the result grows beyond kMaxExpandedBytes.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,7 @@ namespace tovi::print2::engine {
 constexpr int kMaxExpansionDepth = 16;
 constexpr std::size_t kMaxExpandedBytes = 1024u * 1024u;
 constexpr std::size_t kMaxExpansionLookups = 100000;
+constexpr std::size_t kMaxScannedBytes = 16u * 1024u * 1024u;
 
 using VariableLookup = std::function<bool(const std::string& name, std::string& value)>;
 

@@ -1,6 +1,7 @@
 // The print framework's small types: reference counting, variable stores, the object factory and
 // the text split.
 #include "host/print/BaseIntrusivePtr.h"
+#include "host/print/DataSetServiceToViDataImpl.h"
 #include "host/print/FormatStateVariables.h"
 #include "host/print/ObjectFactory.h"
 #include "host/print/PrintUtil.h"
@@ -42,6 +43,20 @@ TEST(BaseIntrusivePtr, CastGivesEmptyForAnotherType)
     EXPECT_TRUE(dynamicPointerCast<SimplyTypedMap>(map));
     EXPECT_FALSE(dynamicPointerCast<FormatStateVariables>(map));
     EXPECT_EQ(map->referenceCount(), 1);
+}
+
+TEST(DataSetServiceToViDataImpl, FindsOnlyFieldsThatExist)
+{
+    DataSetServiceToViDataImpl service(nullptr);
+    service.addDataField("a", BaseIntrusivePtr<DataField>(new DataField("wert")));
+    service.addDataField("leer", BaseIntrusivePtr<DataField>());
+    BaseIntrusivePtr<DataField> field;
+    ASSERT_TRUE(service.findDataField("a", field));
+    EXPECT_EQ(field->getValue(), "wert");
+    field.reset();
+    EXPECT_FALSE(service.findDataField("leer", field));
+    EXPECT_FALSE(service.findDataField("fehlt", field));
+    EXPECT_FALSE(field);
 }
 
 TEST(FormatStateVariables, IntegersReadAsTextButNotTheOtherWayRound)

@@ -33,6 +33,14 @@ std::vector<std::string> rawValues(const XmlResultSet& result, int column)
     return texts;
 }
 
+std::vector<PrefixMap> prefixMaps(const XmlResultSet& result, int column)
+{
+    std::vector<PrefixMap> maps;
+    for (const SharedPrefixMap& map : result.getPrefixMappings(column))
+        maps.push_back(*map);
+    return maps;
+}
+
 // The document lives as long as the result that points into it.
 struct Reading {
     std::string xml;
@@ -115,6 +123,32 @@ TEST(ReaderValues, LongContentIsCapturedWhole)
     EXPECT_TRUE(rawValues(r.result, 1).at(0) == attribute);
 }
 
+TEST(ReaderValues, MultiByteTextAcrossTheParsersBuffersKeepsItsRange)
+{
+    // Two-, three- and four-byte characters, line ends and references; each element starts one
+    // byte later, so the parser's buffer ends fall inside every kind of sequence.
+    const std::string text = "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\r\n&#x1F600;\r&amp;";
+    std::string xml = "\xEF\xBB\xBF<r>";
+    std::vector<std::string> contents;
+    std::vector<std::string> attributes;
+    for (std::size_t shift = 0; shift < 8; ++shift) {
+        std::string content(shift, 'x');
+        while (content.size() < 40000)
+            content += text + "<![CDATA[\xE2\x82\xAC]]><b/>";
+        std::string attribute(shift, 'y');
+        while (attribute.size() < 20000)
+            attribute += text + "\t";
+        xml += "\n<a k=\"" + attribute + "\">" + content + "</a>";
+        contents.push_back(content);
+        attributes.push_back(attribute);
+    }
+    xml += "</r>";
+    const Reading r = read(xml, rootWith({{"/r/a", -1}, {"/r/a/@k", -1}}), "", "UTF-8");
+    ASSERT_FALSE(r.result.hasError()) << r.result.getErrorText();
+    EXPECT_TRUE(rawValues(r.result, 0) == contents);
+    EXPECT_TRUE(rawValues(r.result, 1) == attributes);
+}
+
 TEST(ReaderValues, ParallelReadsAgree)
 {
     const std::string xml = "<r><a>1</a><a k=\"v\">2</a></r>";
@@ -149,11 +183,21 @@ TEST(ReaderValues, PrefixMappingsAreThoseOfTheValuesElement)
 {
     const Reading r = read("<r xmlns:p=\"urn:p\"><p:a xmlns:q=\"urn:q\" xmlns=\"urn:d\">1</p:a><a>2</a></r>",
         rootWith({{"/r/a", -1}, {"/r", 1}}));
-    const std::vector<PrefixMap> a = r.result.getPrefixMappings(0);
-    ASSERT_EQ(a.size(), 2u);
-    EXPECT_EQ(a[0], (PrefixMap{{"", "urn:d"}, {"q", "urn:q"}}));
-    EXPECT_EQ(a[1], PrefixMap());
-    EXPECT_EQ(r.result.getPrefixMappings(1), (std::vector<PrefixMap>{{{"p", "urn:p"}}}));
+    EXPECT_EQ(prefixMaps(r.result, 0), (std::vector<PrefixMap>{{{"", "urn:d"}, {"q", "urn:q"}}, {}}));
+    EXPECT_EQ(prefixMaps(r.result, 1), (std::vector<PrefixMap>{{{"p", "urn:p"}}}));
+}
+
+TEST(ReaderValues, ValuesOfOneElementShareItsDeclarations)
+{
+    const Reading r = read("<r><e xmlns:p=\"u1\" p:id=\"1\" xmlns:q=\"u2\" q:id=\"2\">x</e><e xmlns:s=\"u3\" s:id=\"3\"/></r>",
+        rootWith({{"/r/e/@id", -1}, {"/r/e", -1}}));
+    ASSERT_FALSE(r.result.hasError()) << r.result.getErrorText();
+    const std::vector<SharedPrefixMap> ids = r.result.getPrefixMappings(0);
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[0], ids[1]);
+    EXPECT_EQ(ids[0], r.result.getPrefixMappings(1).at(0));
+    EXPECT_EQ(prefixMaps(r.result, 0),
+        (std::vector<PrefixMap>{{{"p", "u1"}, {"q", "u2"}}, {{"p", "u1"}, {"q", "u2"}}, {{"s", "u3"}}}));
 }
 
 TEST(ReaderValues, UnmatchedColumnStaysWithoutPath)
@@ -232,6 +276,25 @@ TEST(ReaderStop, StopPathEndsTheParseAtItsStartTag)
     EXPECT_EQ(rawValues(r.result, 1), (std::vector<std::string>{"1"}));
 }
 
+TEST(ReaderStop, StopAtAnEmptyElementReadsNothingOfIt)
+{
+    const std::string xml = "<r><s k=\"1\">1</s><s k=\"2\"/><s k=\"3\">3</s></r>";
+    const QueryPathNode paths = rootWith({{"/r/s", -1}, {"/r/s/@k", -1}});
+    XmlParserContextHolder holder;
+    XmlResultSet head;
+    readXmlPaths(head, xml.data(), xml.size(), paths, "/r/s[2]", &holder, "");
+    ASSERT_FALSE(head.hasError()) << head.getErrorText();
+    EXPECT_EQ(rawValues(head, 0), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(rawValues(head, 1), (std::vector<std::string>{"1"}));
+
+    // The element closed with its own tag; the next call begins after it.
+    XmlResultSet rest;
+    readXmlPaths(rest, xml.data(), xml.size(), paths, "", &holder, "");
+    ASSERT_FALSE(rest.hasError()) << rest.getErrorText();
+    EXPECT_EQ(rawValues(rest, 0), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(rawValues(rest, 1), (std::vector<std::string>{"3"}));
+}
+
 TEST(ReaderStop, CompleteTreeStopsReadingEarly)
 {
     // The broken end tag lies after the last value asked for.
@@ -261,12 +324,23 @@ TEST(ReaderContinuation, SecondCallGoesOnWhereTheFirstStopped)
     EXPECT_EQ(body.getValues(0), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(body.getValue(1), "<p:c>1</p:c><c>2</c>");
     EXPECT_EQ(body.getValue(2), "late");
-    EXPECT_EQ(body.getPrefixMappings(0)[0], PrefixMap());
+    EXPECT_EQ(prefixMaps(body, 0)[0], PrefixMap());
 
     XmlResultSet rest;
     readXmlPaths(rest, xml.data(), xml.size(), rootWith({{"/r/h", -1}}), "", &holder, "UTF-8");
     EXPECT_FALSE(rest.hasError());
     EXPECT_TRUE(rest.getColumns().empty());
+}
+
+TEST(ReaderContinuation, MalformedPathLeavesTheHolderUsable)
+{
+    const std::string xml = "<r><a>1</a><a>2</a></r>";
+    XmlParserContextHolder holder;
+    XmlResultSet result;
+    EXPECT_ANY_THROW(readXmlPaths(result, xml.data(), xml.size(), rootWith({{"/r[x]", -1}}), "", &holder, ""));
+    readXmlPaths(result, xml.data(), xml.size(), rootWith({{"/r/a", -1}}), "", &holder, "");
+    ASSERT_FALSE(result.hasError()) << result.getErrorText();
+    EXPECT_EQ(result.getValues(0), (std::vector<std::string>{"1", "2"}));
 }
 
 struct StatusCase {

@@ -16,7 +16,8 @@ protected:
         ResultColumn a;
         a.path = std::make_shared<const std::string>("/r/a");
         a.values = {range(0, 10), range(10, 8)};
-        a.prefixMappings = {{{"p", "urn:p"}}, {}};
+        a.prefixMappings = {std::make_shared<const PrefixMap>(PrefixMap{{"p", "urn:p"}}),
+            std::make_shared<const PrefixMap>()};
         a.elementRanges = {ByteRange{}, ByteRange{}};
         ResultColumn broken;
         broken.path = std::make_shared<const std::string>("/r/broken");

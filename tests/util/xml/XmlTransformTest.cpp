@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, Transformation, ::testing::Values(
     TransformCase{"<r><a></a></r>", "/r/a", "X", "<r><a>X</a></r>"},
     TransformCase{"<r><a/></r>", "/r/a", "", "<r><a/></r>"},
     TransformCase{"<r><a>1</a><a>2</a></r>", "/r/a", "", "<r><a></a><a></a></r>"},
+    TransformCase{"<r><a>1<a>2</a>3</a><a/></r>", "//a", "X", "<r><a>X</a><a>X</a></r>"},
     TransformCase{"<?xml version=\"1.0\"?>\n<r> <b/> </r>\n", "/r/a", "X", "<?xml version=\"1.0\"?>\n<r> <b/> </r>\n"},
     TransformCase{"\xEF\xBB\xBF<r><a>1</a></r>", "/r/a", "22", "\xEF\xBB\xBF<r><a>22</a></r>"}));
 
@@ -78,6 +79,54 @@ TEST(Transformation, RecordsWhereEachReplacementStands)
     EXPECT_EQ(set.getPositions(s)[1].length, 0u);
     EXPECT_TRUE(set.getPositions(7).empty());
     EXPECT_TRUE(set.getPositions("/r/x").empty());
+}
+
+TEST(Transformation, SeveralEntriesOnOneElementFollowEachOther)
+{
+    const std::string xml = "<r><a/><a>1</a></r>";
+    TransformationSet set;
+    const int first = set.add("/r/a", "X");
+    const int second = set.add("//a", "Y");
+    std::string output;
+    XmlResultSet result;
+    parseXmlPaths(result, xml.data(), xml.size(), QueryPathNode(), set, &output, "", nullptr, "");
+    ASSERT_FALSE(result.hasError()) << result.getErrorText();
+    EXPECT_EQ(output, "<r><a>XY</a><a>XY</a></r>");
+    for (const int entry : {first, second}) {
+        const std::vector<TransformationPosition>& positions = set.getPositions(entry);
+        ASSERT_EQ(positions.size(), 2u);
+        for (const TransformationPosition& position : positions)
+            EXPECT_EQ(output.substr(position.offset, position.length), entry == first ? "X" : "Y");
+    }
+}
+
+TEST(Transformation, CopyIsTransformedToTheEndEvenWhenThePathsAreComplete)
+{
+    const std::string xml = "<r><a>1</a><b>2</b><b/></r>";
+    TransformationSet set;
+    set.add("/r/b", "X");
+    std::string output;
+    XmlResultSet result;
+    QueryPathNode root;
+    root.addChild(QueryPathNode("/r/a", 1));
+    parseXmlPaths(result, xml.data(), xml.size(), root, set, &output, "", nullptr, "");
+    ASSERT_FALSE(result.hasError()) << result.getErrorText();
+    EXPECT_EQ(result.getValue(0), "1");
+    EXPECT_EQ(output, "<r><a>1</a><b>X</b><b>X</b></r>");
+}
+
+TEST(Transformation, StopPathEndsTheReplacementsAndCopiesTheRest)
+{
+    TransformationSet set;
+    set.add("/r/s", "X");
+    for (const std::string second : {"<s/>", "<s>2</s>"}) {
+        const std::string xml = "<r><s>1</s>" + second + "<s>3</s></r>";
+        std::string output;
+        XmlResultSet result;
+        parseXmlPaths(result, xml.data(), xml.size(), QueryPathNode(), set, &output, "/r/s[2]", nullptr, "");
+        ASSERT_FALSE(result.hasError()) << result.getErrorText();
+        EXPECT_EQ(output, "<r><s>X</s>" + second + "<s>3</s></r>");
+    }
 }
 
 } // namespace

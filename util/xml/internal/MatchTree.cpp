@@ -69,13 +69,14 @@ bool MatchTree::isComplete() const
     return isComplete(*root);
 }
 
-bool MatchTree::capture(const XPath& elementPath, ByteRange value, ByteRange element, const PrefixMap& prefixes)
+bool MatchTree::capture(const XPath& elementPath, ByteRange value, ByteRange element,
+    const SharedPrefixMap& prefixes)
 {
     return captureBelow(*root, elementPath, value, element, prefixes);
 }
 
 bool MatchTree::captureBelow(Node& parent, const XPath& elementPath, ByteRange value, ByteRange element,
-    const PrefixMap& prefixes)
+    const SharedPrefixMap& prefixes)
 {
     bool captured = false;
     for (const std::unique_ptr<Node>& child : parent.children) {

@@ -20,7 +20,7 @@ public:
     MatchTree& operator=(const MatchTree&) = delete;
 
     // Offers a value found at `elementPath` to every node that matches it; true when one took it.
-    bool capture(const XPath& elementPath, ByteRange value, ByteRange element, const PrefixMap& prefixes);
+    bool capture(const XPath& elementPath, ByteRange value, ByteRange element, const SharedPrefixMap& prefixes);
 
     // True when every node holds all the values it asks for.
     bool isComplete() const;
@@ -49,7 +49,7 @@ private:
     static bool isComplete(const Node& node);
 
     bool captureBelow(Node& parent, const XPath& elementPath, ByteRange value, ByteRange element,
-        const PrefixMap& prefixes);
+        const SharedPrefixMap& prefixes);
     ResultColumn* lookUpColumn(Node& node);
 
     std::unique_ptr<Node> root;

@@ -41,13 +41,14 @@ TranscoderHolder makeTranscoder(const std::string& encodingName, std::size_t blo
     ensureXercesInitialised();
     try {
         xercesc::XMLTransService::Codes code = xercesc::XMLTransService::Ok;
-        xercesc::XMLTranscoder* made = XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-            encodingName.c_str(), code, blockSize, XMLPlatformUtils::fgMemoryManager);
-        if (code != xercesc::XMLTransService::Ok) {
-            delete made;
+        std::unique_ptr<xercesc::XMLTranscoder> made(XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+            encodingName.c_str(), code, blockSize, XMLPlatformUtils::fgMemoryManager));
+        if (code != xercesc::XMLTransService::Ok || made == nullptr)
             return nullptr;
-        }
-        return made == nullptr ? nullptr : std::make_shared<Transcoder>(made);
+        // The holder takes the transcoder only once it exists, so a failed allocation frees it.
+        TranscoderHolder holder = std::make_shared<Transcoder>(made.get());
+        made.release();
+        return holder;
     } catch (const xercesc::OutOfMemoryException&) {
         return nullptr;
     }

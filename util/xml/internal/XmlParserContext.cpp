@@ -7,10 +7,22 @@
 namespace tovi::util::xml {
 namespace internal {
 
-XmlParserContext::XmlParserContext() : utf8(makeTranscoder("UTF-8")), childCounts(1), prefixMaps(1)
+XmlParserContext::XmlParserContext()
+    : utf8(makeTranscoder("UTF-8")),
+      childCounts(1),
+      emptyPrefixMap(std::make_shared<PrefixMap>()),
+      prefixMaps{emptyPrefixMap}
 {
     if (!utf8)
         throw std::runtime_error("Konnte Transcoder fuer \"UTF-8\" nicht initialisieren");
+}
+
+PrefixMap& XmlParserContext::writablePrefixMap()
+{
+    std::shared_ptr<PrefixMap>& top = prefixMaps.back();
+    if (top.use_count() > 1)
+        top = std::make_shared<PrefixMap>(*top);
+    return *top;
 }
 
 XmlParserContext::~XmlParserContext() = default;

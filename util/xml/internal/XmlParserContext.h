@@ -46,8 +46,20 @@ public:
     std::string encodingName;
     bool encodingDeclared = false;
     bool continueParsing = true;
-    // Per open level: the namespace declarations in scope there.
-    std::vector<PrefixMap> prefixMaps;
+    // Per open level: the namespace declarations made there. A level's map is shared with the
+    // values taken from it and copied before it changes; new levels share one empty map.
+    std::shared_ptr<PrefixMap> emptyPrefixMap;
+    std::vector<std::shared_ptr<PrefixMap>> prefixMaps;
+
+    void pushPrefixLevel() { prefixMaps.push_back(emptyPrefixMap); }
+    void popPrefixLevel()
+    {
+        if (prefixMaps.size() > 1)
+            prefixMaps.pop_back();
+    }
+    SharedPrefixMap currentPrefixMap() const { return prefixMaps.back(); }
+    // The current level's map, copied first when a value or another level still holds it.
+    PrefixMap& writablePrefixMap();
 };
 
 } // namespace tovi::util::xml::internal

@@ -7,6 +7,7 @@
 #include <xercesc/sax2/Attributes.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace tovi::util::xml::internal {
 
@@ -31,7 +32,8 @@ XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, const Q
       stopPath(parseXPath(stopPath)),
       context(context),
       transformations(transformations),
-      output(output)
+      output(output),
+      stopWhenComplete(matchTree.canStopWhenComplete() && (output == nullptr || transformations.getEntries().empty()))
 {
     for (const TransformationSet::Entry& entry : transformations.getEntries())
         transformationPaths.push_back(parseXPath(entry.path));
@@ -51,8 +53,8 @@ ByteRange XmlReaderHandler::range(std::uint64_t begin, std::uint64_t end) const
 
 bool XmlReaderHandler::captureAndCheckComplete(ByteRange value, ByteRange element)
 {
-    if (matchTree.capture(context.elementPath, value, element, context.prefixMaps.back())
-        && matchTree.canStopWhenComplete() && matchTree.isComplete())
+    if (matchTree.capture(context.elementPath, value, element, context.currentPrefixMap())
+        && stopWhenComplete && matchTree.isComplete())
         stopRequested = true;
     return stopRequested;
 }
@@ -64,7 +66,11 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
         throw XmlReaderHandlerException("Die XML-Daten sind tiefer als " + toString(kMaxDepth)
             + " Ebenen verschachtelt");
     std::string name = utf8(localName);
-    const int occurrence = ++context.childCounts.back()[name];
+    // Stays at the largest index instead of overflowing in documents of billions of siblings.
+    int& seen = context.childCounts.back()[name];
+    if (seen < std::numeric_limits<int>::max())
+        ++seen;
+    const int occurrence = seen;
     pushStep(context.elementPath, std::move(name), occurrence, XPathStep::Element);
     context.childCounts.emplace_back();
 
@@ -73,17 +79,21 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
 
     if (!stopPath.empty() && matchesFully(stopPath, context.elementPath)) {
         stopRequested = true;
-        context.prefixMaps.emplace_back();
+        context.pushPrefixLevel();
         return;
     }
     captureAttributes(attributes, startTagEnd);
-    context.prefixMaps.emplace_back();
-    if (stopRequested || output == nullptr)
+    context.pushPrefixLevel();
+    if (stopRequested || output == nullptr || !matchesTransformation())
         return;
-    for (const XPath& path : transformationPaths) {
-        if (matchesFully(path, context.elementPath))
-            copyThrough(startTagEnd);
-    }
+    if (openReplacedElements++ == 0)
+        copyThrough(startTagEnd);
+}
+
+bool XmlReaderHandler::matchesTransformation() const
+{
+    return std::any_of(transformationPaths.begin(), transformationPaths.end(),
+        [&](const XPath& path) { return matchesFully(path, context.elementPath); });
 }
 
 // Attribute values are taken from the raw start tag, between their quotes; the parser numbers
@@ -127,11 +137,15 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     const OpenElement open = context.openElements.back();
     const ByteRange value = range(open.contentStart, std::max(open.contentStart, context.lastOffset));
     const ByteRange element = range(open.elementStart, context.sourceOffset());
-    if (context.prefixMaps.size() > 1)
-        context.prefixMaps.pop_back();
-    captureAndCheckComplete(value, element);
+    context.popPrefixLevel();
+    // Only an empty-element tag ends in the step that asked to stop: nothing of it is read.
+    const bool read = !stopRequested;
+    if (read)
+        captureAndCheckComplete(value, element);
     context.openElements.pop_back();
-    if (output != nullptr)
+    // An element opened by an earlier call was not copied up to its content here: it keeps it.
+    if (read && output != nullptr && openReplacedElements > 0 && matchesTransformation()
+        && --openReplacedElements == 0)
         writeReplacements(qualifiedName);
     popStep(context.elementPath);
     if (context.childCounts.size() > 1)
@@ -150,6 +164,8 @@ void XmlReaderHandler::copyThrough(std::uint64_t end)
 void XmlReaderHandler::writeReplacements(const XMLCh* qualifiedName)
 {
     const std::uint64_t endTagStart = context.lastOffset;
+    // Set once an empty-element tag has been reopened; later entries write before this end tag.
+    std::string reopenedEndTag;
     for (std::size_t i = 0; i < transformationPaths.size(); ++i) {
         if (!matchesFully(transformationPaths[i], context.elementPath))
             continue;
@@ -164,6 +180,12 @@ void XmlReaderHandler::writeReplacements(const XMLCh* qualifiedName)
         }
         // An empty-element tag, already copied: reopen it as a start tag with an end tag.
         const std::string replacement = function.transform(std::string());
+        if (!reopenedEndTag.empty()) {
+            const std::size_t at = output->size() - reopenedEndTag.size();
+            output->insert(at, replacement);
+            transformations.recordPosition(i, {at, replacement.size()});
+            continue;
+        }
         const std::size_t tagEnd = output->rfind('>');
         const std::size_t slash = tagEnd == std::string::npos ? std::string::npos : output->rfind('/', tagEnd);
         if (replacement.empty() || slash == std::string::npos) {
@@ -173,7 +195,8 @@ void XmlReaderHandler::writeReplacements(const XMLCh* qualifiedName)
         output->resize(slash);
         *output += '>';
         transformations.recordPosition(i, {output->size(), replacement.size()});
-        *output += replacement + "</" + utf8(qualifiedName) + ">";
+        reopenedEndTag = "</" + utf8(qualifiedName) + ">";
+        *output += replacement + reopenedEndTag;
         copyPosition = std::min<std::uint64_t>(context.sourceOffset(), length);
     }
 }
@@ -186,12 +209,12 @@ void XmlReaderHandler::finishOutput()
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri)
 {
-    context.prefixMaps.back()[utf8(prefix)] = utf8(uri);
+    context.writablePrefixMap()[utf8(prefix)] = utf8(uri);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix)
 {
-    context.prefixMaps.back().erase(utf8(prefix));
+    context.writablePrefixMap().erase(utf8(prefix));
 }
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception)

@@ -41,6 +41,7 @@ private:
     ByteRange range(std::uint64_t begin, std::uint64_t end) const;
     void captureAttributes(const xercesc::Attributes& attributes, std::uint64_t startTagEnd);
     bool captureAndCheckComplete(ByteRange value, ByteRange element);
+    bool matchesTransformation() const;
     void copyThrough(std::uint64_t end);
     void writeReplacements(const XMLCh* qualifiedName);
 
@@ -53,6 +54,11 @@ private:
     std::vector<XPath> transformationPaths;
     std::string* output;
     std::uint64_t copyPosition = 0;
+    // Open elements whose content is being replaced; matches inside them are left to the
+    // replacement of the outermost one.
+    std::size_t openReplacedElements = 0;
+    // Stopping once every path has its values would leave later transformations undone.
+    bool stopWhenComplete;
     bool stopRequested = false;
 };
 

@@ -204,14 +204,50 @@ TEST_F(PrintDatenTest, PropertiesFromTheMetaModel)
     const OXAIdentifier hidden("/_x", {1});
     EXPECT_EQ(view.getFeldtyp(&hidden), "");
     EXPECT_TRUE(host::hostLogger().entries().empty());
-    const OXAIdentifier tooShort("/", {1});
-    EXPECT_THROW(view.getFeldtyp(&tooShort), std::out_of_range);
+    for (const char* tooShort : {"", "/"}) {
+        const OXAIdentifier id(tooShort, {1});
+        EXPECT_EQ(view.getFeldtyp(&id), "");
+        EXPECT_TRUE(logged(3, std::string("Meta-Informationen zum Feld ") + tooShort + " nicht gefunden")) << tooShort;
+    }
 
     block.setWert(OXAIdentifier("/X/Y/Z", {1, 1, 1}), "xyz");
     EXPECT_FALSE(view.hatWert("/X/Y/Z"));
     provider.root.z07dv = true;
     EXPECT_TRUE(view.isZ07DV());
     EXPECT_TRUE(view.hatWert("/X/Y/Z"));
+}
+
+
+TEST_F(PrintDatenTest, FieldNamesResolveThroughTheirPath)
+{
+    FakeProvider provider;
+    FakeFeld feld;
+    feld.values[IMetaFeld::KEY_PfadName] = std::string("/A/C");
+    FakeFeld ohnePfadText;
+    ohnePfadText.values[IMetaFeld::KEY_PfadName] = 7;
+    FakeFeld ohneSchritt;
+    ohneSchritt.values[IMetaFeld::KEY_PfadName] = std::string("C");
+    provider.root.fields = {{"C", &feld}, {"Zahl", &ohnePfadText}, {"Flach", &ohneSchritt}};
+    PrintDaten view(block, 0, 1, &provider, &info, "n", nullptr);
+
+    std::string pfad = "unchanged";
+    EXPECT_TRUE(view.getPfad("C", pfad));
+    EXPECT_EQ(pfad, "/A/C");
+    EXPECT_EQ(view.getWertZuFeldname("C"), "ac");
+    for (const char* unusable : {"Unbekannt", "Zahl", "Flach"}) {
+        pfad = "unchanged";
+        EXPECT_FALSE(view.getPfad(unusable, pfad)) << unusable;
+        EXPECT_EQ(pfad, "unchanged") << unusable;
+        try {
+            view.getWertZuFeldname(unusable);
+            ADD_FAILURE() << unusable;
+        } catch (const print2::AbortPrintException& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("Feld \"") + unusable +
+                                                 "\" ist nicht in Daten vorhanden oder ist nicht eindeutig."),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 } // namespace

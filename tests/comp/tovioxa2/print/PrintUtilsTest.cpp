@@ -107,17 +107,28 @@ TEST_F(PrintUtilsTest, FailingStatusQueryDoesNotEscape)
 
 TEST_F(PrintUtilsTest, MissingHostObjectsFallBackToTheBuiltInTemplate)
 {
+    // Without settings the file step is skipped: the missing file-system object goes unnoticed.
+    host::setNullFactory(plugin2::iface::kFactoryFileSystemObject);
     host::removeFactory(plugin2::iface::kFactoryEinstellungen);
     std::string description;
     ASSERT_TRUE(load(description));
     EXPECT_EQ(description, builtIn);
     EXPECT_TRUE(logged(4, "Factory fuer ToVi-Einstellungen koennen nicht instanziiert werden"));
+    EXPECT_TRUE(logged(4, "Kann Objekt fuer ToVi-Einstellungen nicht instanziieren"));
 
+    host::hostLogger().clear();
     host::setNullFactory(plugin2::iface::kFactoryEinstellungen);
+    ASSERT_TRUE(load(description));
+    EXPECT_EQ(description, builtIn);
+    EXPECT_FALSE(logged(4, "Factory fuer ToVi-Einstellungen koennen nicht instanziiert werden"));
+    EXPECT_TRUE(logged(4, "Kann Objekt fuer ToVi-Einstellungen nicht instanziieren"));
+    EXPECT_FALSE(logged(4, "Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden"));
+
+    // With settings but no file-system object the empty setting goes through the file step.
+    host::restoreDefaultFactories();
     host::setNullFactory(plugin2::iface::kFactoryFileSystemObject);
     ASSERT_TRUE(load(description));
     EXPECT_EQ(description, builtIn);
-    EXPECT_TRUE(logged(4, "Kann Objekt fuer ToVi-Einstellungen nicht instanziieren"));
     EXPECT_TRUE(logged(4, "Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden"));
 }
 

@@ -87,9 +87,24 @@ TEST(PrintTemplate, RefusesFaults)
     }
 }
 
+// The ASCII text as UTF-16LE with a byte-order mark.
+std::string utf16(const std::string& ascii)
+{
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
 TEST(TemplateParser, RefusesMalformedAndDangerousXml)
 {
+    const std::string laughs =
+        "<!DOCTYPE toviprint [<!ENTITY a 'aaaaaaaaaa'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>]><toviprint a='&b;'/>";
     const std::string cases[] = {
+        utf16("<?xml version='1.0' encoding='UTF-16'?>" + laughs),
+        utf16("<?xml version='1.0' encoding='UTF-16'?><!DOCTYPE toviprint [<!ENTITY x 'x'>]><toviprint a='&x;'/>"),
         "",
         "<toviprint>",
         "<toviprint></andere>",

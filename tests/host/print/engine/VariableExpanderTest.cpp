@@ -65,6 +65,14 @@ TEST(VariableExpander, RefusesExpansionBombs)
     const std::map<std::string, std::string> growing = {
         {"leaf", std::string(4096, 'x')}, {"a", hundredTimes("leaf")}, {"b", hundredTimes("a")}};
     EXPECT_THROW(expandVariables("${b}", lookupIn(growing)), TemplateError);
+
+    // Few look-ups and an empty result, but each one reads a name of 64 KB.
+    const std::map<std::string, std::string> longNames = {{"long", "${" + std::string(65536, 'n') + "}"}};
+    std::string thousandTimes;
+    for (int i = 0; i < 1000; ++i) {
+        thousandTimes += "${long}";
+    }
+    EXPECT_THROW(expandVariables(thousandTimes, lookupIn(longNames)), TemplateError);
 }
 
 } // namespace

@@ -1,72 +1,15 @@
 // The root schema, with the provision and attachment schemas it imports, accepts and rejects whole data sets
 // as their format demands. The host's basis schemas are not embedded; small stand-ins define the transfer
 // header and the payload header. Every schema comes from memory.
-#include "comp/plugins/checkRavlinBereitstellung/EmbeddedSchemas.h"
-#include "tests/comp/plugins/checkRavlinBereitstellung/SchemaParsing.h"
+#include "tests/comp/plugins/checkRavlinBereitstellung/DataSetSchemas.h"
 
 #include <gtest/gtest.h>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax/EntityResolver.hpp>
-#include <xercesc/util/XMLString.hpp>
 
-#include <map>
 #include <string>
-#include <vector>
 
-using namespace tovi::ravlinbereitstellung;
 using namespace tovi::testing;
 
 namespace {
-
-const char* const kTransferHeaderStandIn = R"(<?xml version="1.0" encoding="UTF-8"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" elementFormDefault="qualified">
-  <xs:complexType name="TransferHeaderCType">
-    <xs:sequence><xs:element name="Verfahren" type="xs:string"/></xs:sequence>
-  </xs:complexType>
-</xs:schema>)";
-
-const char* const kNutzdatenHeaderStandIn = R"(<?xml version="1.0" encoding="UTF-8"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" elementFormDefault="qualified">
-  <xs:complexType name="NutzdatenHeaderCType">
-    <xs:sequence>
-      <xs:element name="Empfaenger">
-        <xs:complexType>
-          <xs:simpleContent>
-            <xs:extension base="xs:string"><xs:attribute name="id" type="xs:string" use="required"/></xs:extension>
-          </xs:simpleContent>
-        </xs:complexType>
-      </xs:element>
-    </xs:sequence>
-  </xs:complexType>
-</xs:schema>)";
-
-// Hands out the schemas the root schema includes and imports, by their schema location; records any other.
-class InMemorySchemas : public xc::EntityResolver {
-public:
-    InMemorySchemas()
-        : texts{{"basis/TransferHeader_11.xsd", kTransferHeaderStandIn},
-                {"basis/NutzdatenHeader_11.xsd", kNutzdatenHeaderStandIn},
-                {"RavlinBereitstellung_4_2_5.xsd", inflatedSchema("RavlinBereitstellung_4_2_5.xsd")},
-                {"Anhaenge-simple-4.xsd", inflatedSchema("Anhaenge-simple-4.xsd")}} {}
-
-    xc::InputSource* resolveEntity(const XMLCh* const, const XMLCh* const systemId) override {
-        char* location = xc::XMLString::transcode(systemId);
-        const std::string name = location ? location : "";
-        xc::XMLString::release(&location);
-        auto it = texts.find(name);
-        if (it == texts.end()) {
-            unknown.push_back(name);
-            return nullptr;
-        }
-        return new xc::MemBufInputSource(reinterpret_cast<const XMLByte*>(it->second.data()), it->second.size(),
-                                         name.c_str());
-    }
-
-    std::vector<std::string> unknown;
-
-private:
-    const std::map<std::string, std::string> texts;
-};
 
 const char* const kRootNamespace = "http://www.ravlin.de/1.0";
 const char* const kProvisionNamespace = "http://www.ravlin.de/RavlinBereitstellung/4.2.5";
@@ -104,9 +47,7 @@ class DataSetSchemaTest : public XercesSchemaTest, public ::testing::WithParamIn
 TEST_P(DataSetSchemaTest, ValidatesDataSets) {
     InMemorySchemas schemas;
     auto parser = makeParser(true);
-    parser->setEntityResolver(&schemas);
-    ASSERT_TRUE(loadGrammar(*parser, inflatedSchema(kRootSchemaName), kRootSchemaName));
-    EXPECT_EQ(schemas.unknown, std::vector<std::string>());
+    ASSERT_TRUE(loadDataSetGrammar(*parser, schemas));
     expectValidity(*parser, GetParam());
 }
 

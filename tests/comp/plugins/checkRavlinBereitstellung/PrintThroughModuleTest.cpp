@@ -1,12 +1,12 @@
 // Printing through the loaded plug-in's data-processing service: the report is written, and the
 // data set keeps the payload list of the print, so a receiver transfer afterwards finds no receiver.
 #include "DatasetCheckFixture.h"
+#include "tests/comp/plugins/checkRavlinBereitstellung/SampleDataSets.h"
 
 #include "host/lib/FinanzamtVerzeichnis.h"
 #include "host/print/engine/HaruPrintEngine.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace tovi::testing {
 namespace {
@@ -19,15 +19,11 @@ protected:
     {
         directory = fs::temp_directory_path() / "tovi-print-module";
         fs::remove_all(directory);
-        const fs::path sample =
-            fs::path(TOVI_TEST_DATA_DIR "/../../../examples/valid-uzbescheid.xml").lexically_normal();
-        std::ifstream in(sample, std::ios::binary);
-        xml.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     ~PrintThroughModule() override { fs::remove_all(directory); }
 
     fs::path directory;
-    std::string xml;
+    const std::string xml = readSampleDataSet("valid-uzbescheid.xml");
 };
 
 TEST_F(PrintThroughModule, PrintReplacesThePayloadSoTheReceiverIsGone)

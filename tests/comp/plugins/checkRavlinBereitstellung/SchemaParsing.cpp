@@ -75,13 +75,15 @@ int parse(xc::SAX2XMLReader& parser, const std::string& text, const char* id, st
 
 void PrintTo(const InstanceCase& instance, std::ostream* out) { *out << instance.what; }
 
-std::string instanceCaseName(const ::testing::TestParamInfo<InstanceCase>& info) {
+std::string testName(const std::string& text) {
     std::string name;
-    for (char c : std::string(info.param.what)) {
+    for (char c : text) {
         name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     }
     return name;
 }
+
+std::string instanceCaseName(const ::testing::TestParamInfo<InstanceCase>& info) { return testName(info.param.what); }
 
 void expectValidity(xc::SAX2XMLReader& parser, const InstanceCase& instance) {
     std::string message;

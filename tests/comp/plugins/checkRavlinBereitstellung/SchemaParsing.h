@@ -54,7 +54,9 @@ struct InstanceCase {
 };
 
 void PrintTo(const InstanceCase& instance, std::ostream* out);
-// The case's description as a test name: every character but letters and digits becomes '_'.
+// `text` as a test name: every character but letters and digits becomes '_'.
+std::string testName(const std::string& text);
+// The case's description as a test name.
 std::string instanceCaseName(const ::testing::TestParamInfo<InstanceCase>& info);
 // Parses the case with `parser` and expects it to pass or fail as the case says.
 void expectValidity(xc::SAX2XMLReader& parser, const InstanceCase& instance);

@@ -31,7 +31,8 @@ struct ResultColumn {
     std::vector<SharedPrefixMap> prefixMappings;
     // Paths of the child columns created so far under this column.
     std::vector<std::shared_ptr<const std::string>> childPaths;
-    // For a path with child paths: per captured occurrence, one column per child path.
+    // For a path with child paths: per captured occurrence, one column per child path up to the last
+    // child path that took a value in that occurrence (none when no child path did).
     std::vector<std::vector<ResultColumn>> occurrences;
     // Per value: the whole element, start tag to end tag; empty for an attribute value.
     std::vector<ByteRange> elementRanges;

@@ -242,6 +242,20 @@ TEST_F(NestedOccurrences, OneSubResultPerOccurrence)
     EXPECT_EQ(r.result.getSubResult(0).getValues(0), rows[0].getValues(0));
 }
 
+TEST_F(NestedOccurrences, AValueAfterALaterChildPathStillReachesItsColumn)
+{
+    // An occurrence keeps columns only up to its last child path with a value: the attribute makes
+    // the list grow after "b" took its first value, and b's second value must follow it.
+    const Reading r = read("<r><a><b>1</b><c k=\"x\"/><b>2</b></a><a><c k=\"y\"/></a></r>", tree());
+    ASSERT_FALSE(r.result.hasError());
+    const std::vector<XmlResultSet> rows = r.result.getSubResults(0);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].getValues(0), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(rows[0].getValue("/c/@k"), "x");
+    EXPECT_FALSE(rows[1].hasValue(0));
+    EXPECT_EQ(rows[1].getValue("/c/@k"), "y");
+}
+
 TEST_F(NestedOccurrences, TwoLevelsKeepTheirOwnLists)
 {
     QueryPathNode inner("y", -1);

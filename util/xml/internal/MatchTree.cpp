@@ -5,8 +5,10 @@
 
 namespace tovi::util::xml::internal {
 
-// Nodes point at columns inside occurrence lists; those lists never grow after they are made,
-// and moving a list (when its owner's list of lists grows) keeps its elements in place.
+// Nodes point at columns inside occurrence lists. A list holds columns only up to the last child
+// path that took a value, so a flood of empty or sparse elements stays small; when it grows, the
+// nodes that point into it are pointed at the moved columns. Moving a list (when its owner's list
+// of lists grows) keeps its elements in place.
 static_assert(std::is_nothrow_move_constructible_v<std::vector<ResultColumn>>);
 
 MatchTree::MatchTree(const QueryPathNode& query) : root(build(query, nullptr, 0))
@@ -44,9 +46,20 @@ bool MatchTree::isFull(const Node& node, const ResultColumn& column)
     return column.values.size() >= node.maxCount;
 }
 
-void MatchTree::appendOccurrence(const Node& node, ResultColumn& column)
+void MatchTree::appendOccurrence(ResultColumn& column)
 {
-    column.occurrences.emplace_back(node.children.size());
+    column.occurrences.emplace_back();
+}
+
+void MatchTree::growOccurrence(Node& parent, std::vector<ResultColumn>& occurrence, std::size_t size)
+{
+    const std::size_t before = occurrence.size();
+    occurrence.resize(size);
+    // Only the current occurrence of `parent` is pointed into: a new one forgets every column below.
+    for (const std::unique_ptr<Node>& child : parent.children) {
+        if (child->column != nullptr && child->indexInParent < before)
+            child->column = &occurrence[child->indexInParent];
+    }
 }
 
 void MatchTree::forgetColumns(Node& node)
@@ -91,7 +104,7 @@ bool MatchTree::captureBelow(Node& parent, const XPath& elementPath, ByteRange v
             column->elementRanges.push_back(element);
             if (!node.children.empty()) {
                 if (column->occurrences.size() < column->values.size())
-                    appendOccurrence(node, *column);
+                    appendOccurrence(*column);
                 // The next occurrence starts its own list.
                 forgetColumns(node);
             }
@@ -127,8 +140,11 @@ ResultColumn* MatchTree::lookUpColumn(Node& node)
         if (!known)
             parentColumn.childPaths.push_back(child.path);
         if (k != way.size() - 1 || parentColumn.occurrences.empty())
-            appendOccurrence(parent, parentColumn);
-        ResultColumn& column = parentColumn.occurrences.back()[child.indexInParent];
+            appendOccurrence(parentColumn);
+        std::vector<ResultColumn>& occurrence = parentColumn.occurrences.back();
+        if (occurrence.size() <= child.indexInParent)
+            growOccurrence(parent, occurrence, child.indexInParent + 1);
+        ResultColumn& column = occurrence[child.indexInParent];
         column.path = child.path;
         child.column = &column;
     }

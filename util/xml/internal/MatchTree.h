@@ -44,7 +44,8 @@ private:
     static std::unique_ptr<Node> build(const QueryPathNode& query, Node* parent, std::size_t index);
     static bool hasUnlimitedDescendant(const Node& node);
     static bool isFull(const Node& node, const ResultColumn& column);
-    static void appendOccurrence(const Node& node, ResultColumn& column);
+    static void appendOccurrence(ResultColumn& column);
+    static void growOccurrence(Node& parent, std::vector<ResultColumn>& occurrence, std::size_t size);
     static void forgetColumns(Node& node);
     static bool isComplete(const Node& node);
 

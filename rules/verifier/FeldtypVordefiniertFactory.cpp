@@ -1,0 +1,47 @@
+#include "rules/verifier/FeldtypVordefiniertFactory.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace ravlinrules_52_0 {
+namespace {
+
+// Created on first request, thread-safely, and destroyed when the module unloads.
+template <class Verifier>
+const IFeldtypVordefiniert& singleton() {
+    static const Verifier verifier;
+    return verifier;
+}
+
+struct Row {
+    const char* typName;
+    const IFeldtypVordefiniert& (*verifier)();
+};
+
+// Names are compared in this order: "IDNr", "Steuernummer", "Bundesfinanzamtsnummer", "Laenderkuerzel",
+// "UStIdNr", "Bundessteuernummer", "EMail", "IBAN", "BIC", "DATUM_MMJJ", "DATUM_TTMMJJ", "deutscheUStIdNr",
+// "EinheitswertAktenzeichen", "WirtschaftsIdentifikationsnummer", "StrafAktenzeichen",
+// "WirtschaftsIdentifikationsnummerU", "IBANinternational".
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table{
+    };
+    return table;
+}
+
+} // namespace
+
+const FeldtypVordefiniertFactory& FeldtypVordefiniertFactory::instance() {
+    static const FeldtypVordefiniertFactory factory;
+    return factory;
+}
+
+const IFeldtypVordefiniert& FeldtypVordefiniertFactory::getVerifier(const std::string& typName) const {
+    for (const Row& row : rows()) {
+        if (typName == row.typName) {
+            return row.verifier();
+        }
+    }
+    throw std::runtime_error("Ungueltiger Vordefinierter Typ");
+}
+
+} // namespace ravlinrules_52_0

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovi::host {
 namespace {
@@ -21,7 +22,9 @@ protected:
     }
     void TearDown() override { std::remove(path.c_str()); }
 
-    std::string path = ::testing::TempDir() + "whole_file_test.bin";
+    // Apart per test and process: the suites run in parallel.
+    std::string path = ::testing::TempDir() + "whole_file_"
+        + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid());
 };
 
 std::string errorOf(const std::string& path, std::uint64_t maxSize = kNoSizeLimit)

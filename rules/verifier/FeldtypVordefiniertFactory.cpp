@@ -3,6 +3,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "rules/verifier/BICVerifier.h"
+#include "rules/verifier/EMailVerifier.h"
+#include "rules/verifier/IBANVerifier.h"
+#include "rules/verifier/IBANinternationalVerifier.h"
+
 namespace ravlinrules_52_0 {
 namespace {
 
@@ -24,6 +29,10 @@ struct Row {
 // "WirtschaftsIdentifikationsnummerU", "IBANinternational".
 const std::vector<Row>& rows() {
     static const std::vector<Row> table{
+        {"EMail", &singleton<EMailVerifier>},
+        {"IBAN", &singleton<IBANVerifier>},
+        {"BIC", &singleton<BICVerifier>},
+        {"IBANinternational", &singleton<IBANinternationalVerifier>},
     };
     return table;
 }

@@ -3,7 +3,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "rules/verifier/BICVerifier.h"
 #include "rules/verifier/BundessteuernummerVerifier.h"
+#include "rules/verifier/EMailVerifier.h"
+#include "rules/verifier/IBANVerifier.h"
+#include "rules/verifier/IBANinternationalVerifier.h"
 #include "rules/verifier/SteuernummerVerifier.h"
 
 namespace ravlinrules_52_0 {
@@ -34,6 +38,10 @@ const std::vector<Row>& rows() {
     static const std::vector<Row> table{
         {"Steuernummer", &steuernummerVerifier},
         {"Bundessteuernummer", &singleton<BundessteuernummerVerifier>},
+        {"EMail", &singleton<EMailVerifier>},
+        {"IBAN", &singleton<IBANVerifier>},
+        {"BIC", &singleton<BICVerifier>},
+        {"IBANinternational", &singleton<IBANinternationalVerifier>},
     };
     return table;
 }

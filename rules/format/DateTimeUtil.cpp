@@ -114,7 +114,8 @@ std::pair<std::string, std::string> teileBereich(const std::string& wert, const 
     if (position == std::string::npos) {
         return {wert, wert};
     }
-    return {wert.substr(0, position), wert.substr(position + 1)};
+    // The second half starts after the whole separator, so that separators of several characters split too.
+    return {wert.substr(0, position), wert.substr(position + trenner.size())};
 }
 
 std::pair<int, int> bestimmeBereichsJahre(const std::pair<std::string, std::string>& haelften,

@@ -47,9 +47,9 @@ boost::posix_time::ptime parseDate(const WertUndMuster& datum, int jahr);
 //   parseDateWithFlags({"2021", "yyyy"}, Bereichsgrenze::ENDE, 2000) == 31 December 2021
 boost::posix_time::ptime parseDateWithFlags(const WertUndMuster& datum, Bereichsgrenze grenze, int jahr);
 
-// The two halves of a range value: before the first occurrence of the separator, and after the one character at
-// its start. Without an occurrence both are the whole value; an empty separator cuts the value in the middle.
-//   teileBereich("01.01.-31.12.", "-") == {"01.01.", "31.12."}
+// The two halves of a range value: before the first occurrence of the separator, and after the whole separator.
+// Without an occurrence both are the whole value; an empty separator cuts the value in the middle.
+//   teileBereich("01.01.-31.12.", "-") == {"01.01.", "31.12."}    teileBereich("0101 bis 3112", " bis ") == {"0101", "3112"}
 std::pair<std::string, std::string> teileBereich(const std::string& wert, const std::string& trenner);
 
 // The years that complete the start and the end of a day-month range: `jahr` for both, unless the year mode

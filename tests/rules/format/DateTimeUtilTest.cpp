@@ -67,11 +67,14 @@ TEST(DateTimeUtilTest, ParseDateWithFlagsCompletesTowardsTheBound)
     EXPECT_TRUE(parseDateWithFlags({"x", "yyyy"}, Bereichsgrenze::ANFANG, 2000).is_not_a_date_time());
 }
 
-TEST(DateTimeUtilTest, RangeSplitCutsAfterTheFirstSeparatorCharacter)
+TEST(DateTimeUtilTest, RangeSplitCutsAfterTheWholeFirstSeparator)
 {
     using Haelften = std::pair<std::string, std::string>;
     EXPECT_EQ((Haelften{"01.01.", "31.12."}), teileBereich("01.01.-31.12.", "-"));
-    EXPECT_EQ((Haelften{"a", "-b"}), teileBereich("a--b", "--"));
+    EXPECT_EQ((Haelften{"a", "b"}), teileBereich("a--b", "--"));
+    EXPECT_EQ((Haelften{"0101", "3112"}), teileBereich("0101 bis 3112", " bis "));
+    EXPECT_EQ((Haelften{"a", "b--c"}), teileBereich("a--b--c", "--"));
+    EXPECT_EQ((Haelften{"", ""}), teileBereich("--", "--"));
     EXPECT_EQ((Haelften{"0101", "0101"}), teileBereich("0101", "-"));
     EXPECT_EQ((Haelften{"01", "123"}), teileBereich("01123", ""));
     EXPECT_EQ((Haelften{"", ""}), teileBereich("-", "-"));
@@ -103,6 +106,16 @@ TEST(DateTimeUtilTest, RangeHalvesAreEvenedOutOnlyWithDateConversion)
     EXPECT_EQ((WertUndMuster{"01.12.2020", "dd.MM.yyyy"}), mitJahr.anfang);
     EXPECT_EQ((WertUndMuster{"31.01.2021", "dd.MM.yyyy"}), mitJahr.ende);
     EXPECT_THROW(splitDateRange("xx-31.01.", "-", "dd.MM.", true, 2021, JAHR_MODUS_ENDE_VOR), std::runtime_error);
+}
+
+TEST(DateTimeUtilTest, RangeWithASeveralCharacterSeparatorReadsBothDates)
+{
+    const Datumsbereich bereich = splitDateRange("20211201--20220131", "--", "yyyyMMdd", false, 2000, 0);
+    EXPECT_EQ((WertUndMuster{"20211201", "yyyyMMdd"}), bereich.anfang);
+    EXPECT_EQ((WertUndMuster{"20220131", "yyyyMMdd"}), bereich.ende);
+    const Datumsbereich tagMonat = splitDateRange("0112 bis 3101", " bis ", "ddMM", false, 2021, JAHR_MODUS_ENDE_VOR);
+    EXPECT_EQ((WertUndMuster{"01122021", "ddMMyyyy"}), tagMonat.anfang);
+    EXPECT_EQ((WertUndMuster{"31012022", "ddMMyyyy"}), tagMonat.ende);
 }
 
 TEST(DateTimeUtilTest, DateInsideATextWithAnInjectedYear)

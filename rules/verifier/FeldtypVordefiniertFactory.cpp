@@ -3,11 +3,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "rules/verifier/BICVerifier.h"
 #include "rules/verifier/BundesfinanzamtsnummerVerifier.h"
 #include "rules/verifier/BundessteuernummerVerifier.h"
 #include "rules/verifier/DatumMMJJVerifier.h"
 #include "rules/verifier/DatumTTMMJJVerifier.h"
 #include "rules/verifier/DeutscheUStIdNrVerifier.h"
+#include "rules/verifier/EMailVerifier.h"
+#include "rules/verifier/IBANVerifier.h"
+#include "rules/verifier/IBANinternationalVerifier.h"
 #include "rules/verifier/IdNrVerifier.h"
 #include "rules/verifier/LaenderkuerzelVerifier.h"
 #include "rules/verifier/SteuernummerVerifier.h"
@@ -48,12 +52,16 @@ const std::vector<Row>& rows() {
         {"Laenderkuerzel", &singleton<LaenderkuerzelVerifier>},
         {"UStIdNr", &singleton<UStIdNrVerifier>},
         {"Bundessteuernummer", &singleton<BundessteuernummerVerifier>},
+        {"EMail", &singleton<EMailVerifier>},
+        {"IBAN", &singleton<IBANVerifier>},
+        {"BIC", &singleton<BICVerifier>},
         {"DATUM_MMJJ", &singleton<DatumMMJJVerifier>},
         {"DATUM_TTMMJJ", &singleton<DatumTTMMJJVerifier>},
         {"deutscheUStIdNr", &singleton<DeutscheUStIdNrVerifier>},
         {"WirtschaftsIdentifikationsnummer", &singleton<WIdNrVerifier>},
         {"StrafAktenzeichen", &singleton<StrafAzVerifier>},
         {"WirtschaftsIdentifikationsnummerU", &singleton<WIdNrUVerifier>},
+        {"IBANinternational", &singleton<IBANinternationalVerifier>},
     };
     return table;
 }

@@ -19,3 +19,22 @@ function(tovi_embed_compressed target input namespace symbol)
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# tovi_embed_text(<target> <input> <namespace> <symbol>)
+# Adds a generated source to <target> that defines, in <namespace>, the bytes of <input> unchanged:
+#   const unsigned char <symbol>[];  the bytes (no terminating zero)
+#   const std::size_t <symbol>Size;  their number
+# The consumer declares them itself. The source is written again whenever <input> changes.
+function(tovi_embed_text target input namespace symbol)
+  get_filename_component(abs_input ${input} ABSOLUTE)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/embedded)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${abs_input} -DOUTPUT=${out} -DNAMESPACE=${namespace} -DSYMBOL=${symbol}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedTextFile.cmake
+    DEPENDS ${abs_input} ${PROJECT_SOURCE_DIR}/cmake/EmbedTextFile.cmake
+    COMMENT "Embedding ${input} as ${namespace}::${symbol}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()

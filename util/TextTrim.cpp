@@ -1,10 +1,10 @@
 #include "util/TextTrim.h"
 
+#include "util/CodePointSet.h"
 #include "util/TextSearch.h"
 #include "util/Utf8.h"
 
 #include <algorithm>
-
 
 namespace tovi::util {
 
@@ -35,13 +35,20 @@ void trim(std::string& text, const std::string& set)
     trimRight(text, set);
 }
 
+// A set that is not valid UTF-8 is a caller's mistake: it removes nothing rather than the whole text.
 void trimLeft(std::string& text, const std::string& set)
 {
-    text.erase(0, std::min(text.find_first_not_of(set), text.size()));
+    if (!CodePointSet(set).isValid()) {
+        return;
+    }
+    text.erase(0, std::min(findFirstNotOf(text, set, 0), text.size()));
 }
 
 void trimRight(std::string& text, const std::string& set)
 {
+    if (!CodePointSet(set).isValid()) {
+        return;
+    }
     std::size_t end = findLastNotOf(text, set, 0);
     if (end == kNoPosition) {
         text.clear();

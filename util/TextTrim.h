@@ -11,10 +11,11 @@ namespace tovi::util {
 constexpr const char* kDefaultTrimSet = " \t\r\n";
 
 std::string trim(const std::string& text, const std::string& set = kDefaultTrimSet);
-// Removes leading bytes that occur among the bytes of the set.
+// Removes the leading code points that are in the set; a set that is not valid UTF-8 removes nothing,
+// and an unreadable byte of the text ends the trimming.
 std::string trimLeft(const std::string& text, const std::string& set = kDefaultTrimSet);
-// Cuts the text after its last code point outside the set; a set that is not valid UTF-8
-// empties the text.
+// Cuts the text after its last code point outside the set; a set that is not valid UTF-8 removes
+// nothing.
 std::string trimRight(const std::string& text, const std::string& set = kDefaultTrimSet);
 
 // In-place forms of the above; a call on a non-const string picks these.

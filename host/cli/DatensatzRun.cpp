@@ -5,7 +5,7 @@
 #include "host/iface/IPublicKeyChecker.h"
 #include "host/lib/DefaultFactories.h"
 #include "host/lib/FactoryTable.h"
-#include "host/lib/FileSystemObject.h"
+#include "host/lib/WholeFile.h"
 #include "util/xml/XmlReader.h"
 
 #include <cstdint>
@@ -155,10 +155,7 @@ void RecordingDatensatz::RecordingKopf::setEmpfaengerId(const std::string& value
 
 std::unique_ptr<RecordingDatensatz> loadDatensatz(const DatensatzOptions& options)
 {
-    std::string xml;
-    if (!readWholeFile(options.file, xml)) {
-        throw UsageError("cannot read " + options.file);
-    }
+    std::string xml = readWholeFile(options.file);
     const std::string datenart = options.datenart.empty() ? datenartOf(xml) : options.datenart;
     return std::make_unique<RecordingDatensatz>(std::move(xml), datenart);
 }

@@ -52,7 +52,7 @@ private:
     RecordingInfo recordingInfo;
 };
 
-// The data set of the options' file; its data type from the options, else from the file. UsageError when
+// The data set of the options' file; its data type from the options, else from the file. FileReadError when
 // the file cannot be read.
 std::unique_ptr<RecordingDatensatz> loadDatensatz(const DatensatzOptions& options);
 

@@ -4,24 +4,10 @@
 // status is 0 when the file was read without error, else 1.
 #include "host/cli/CliError.h"
 #include "host/cli/Command.h"
+#include "host/lib/WholeFile.h"
 #include "util/xml/XmlReader.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace tovi::host::cli {
-
-namespace {
-
-std::string readWholeFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        throw UsageError("cannot read " + name);
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-} // namespace
 
 int runRead(CommandContext& context) {
     const std::vector<std::string>& arguments = context.arguments;

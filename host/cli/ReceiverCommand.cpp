@@ -7,7 +7,7 @@
 #include "host/cli/CliError.h"
 #include "host/cli/Command.h"
 #include "host/cli/DatensatzRun.h"
-#include "host/lib/FileSystemObject.h"
+#include "host/lib/WholeFile.h"
 #include "host/lib/FinanzamtVerzeichnis.h"
 
 #include <iostream>
@@ -19,11 +19,7 @@ namespace {
 
 void addOffices(FinanzamtVerzeichnis& verzeichnis, const std::string& file)
 {
-    std::string text;
-    if (!readWholeFile(file, text)) {
-        throw UsageError("cannot read " + file);
-    }
-    std::istringstream lines(text);
+    std::istringstream lines(readWholeFile(file));
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;

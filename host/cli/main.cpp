@@ -2,6 +2,7 @@
 // Loads the plug-in (by default the one of this build tree) and runs one command against it.
 #include "host/cli/CliError.h"
 #include "host/cli/Command.h"
+#include "host/lib/WholeFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
     } catch (const CliError& error) {
         std::cerr << "tovi-host: " << error.what() << '\n';
         return error.getExitStatus();
+    } catch (const FileReadError& error) {
+        std::cerr << "tovi-host: " << error.what() << '\n';
+        return kExitUsage;
     } catch (const PluginLoadError& error) {
         // A file that is no loadable plug-in counts as an unreadable file.
         std::cerr << "tovi-host: " << error.what() << '\n';

@@ -1,8 +1,7 @@
 #include "host/lib/Datensatz.h"
 
-#include "host/lib/FileSystemObject.h"
+#include "host/lib/WholeFile.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace tovi::host {
@@ -13,11 +12,7 @@ Datensatz::Datensatz(std::string xml, const std::string& datenart) : xml(std::mo
 }
 
 std::unique_ptr<Datensatz> Datensatz::fromFile(const std::string& path, const std::string& datenart) {
-    std::string xml;
-    if (!readWholeFile(path, xml)) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    return std::make_unique<Datensatz>(std::move(xml), datenart);
+    return std::make_unique<Datensatz>(readWholeFile(path), datenart);
 }
 
 } // namespace tovi::host

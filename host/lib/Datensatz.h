@@ -14,7 +14,7 @@ namespace tovi::host {
 class Datensatz : public plugin2::iface::IDatensatz {
 public:
     Datensatz(std::string xml, const std::string& datenart);
-    // The data set of the file at `path`; std::runtime_error "cannot read <path>" when it cannot be read.
+    // The data set of the file at `path`; FileReadError when it cannot be read whole.
     static std::unique_ptr<Datensatz> fromFile(const std::string& path, const std::string& datenart);
 
     const std::string& getXml() const override { return xml; }

@@ -18,7 +18,4 @@ private:
     std::string path;
 };
 
-// The whole file at `path`; false when it is no readable regular file (`content` untouched).
-bool readWholeFile(const std::string& path, std::string& content);
-
 } // namespace tovi::host

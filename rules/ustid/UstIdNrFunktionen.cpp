@@ -60,6 +60,11 @@ std::optional<std::int64_t> ganzeZahl(std::string_view text, std::size_t positio
     return ganzeZahl(text.substr(position, laenge));
 }
 
+std::string zweistellig(int zahl)
+{
+    return {static_cast<char>('0' + zahl / 10), static_cast<char>('0' + zahl % 10)};
+}
+
 int gewichteteSumme(const std::vector<int>& ziffern, std::initializer_list<int> gewichte, std::size_t ab)
 {
     int summe = 0;

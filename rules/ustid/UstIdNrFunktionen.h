@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,9 @@ int restModulo(std::string_view ziffern, int modul);
 std::optional<std::int64_t> ganzeZahl(std::string_view text);
 // The same for the `laenge` characters from `position`; empty when they lie outside the text.
 std::optional<std::int64_t> ganzeZahl(std::string_view text, std::size_t position, std::size_t laenge);
+
+// A number from 0 to 99 in two digits, with a leading zero: zweistellig(7) == "07".
+std::string zweistellig(int zahl);
 
 // w1 * z[ab] + w2 * z[ab + 1] + ... for as many digits as there are weights. The digits must reach that far.
 int gewichteteSumme(const std::vector<int>& ziffern, std::initializer_list<int> gewichte, std::size_t ab = 0);

@@ -3,6 +3,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "rules/verifier/BICVerifier.h"
+#include "rules/verifier/BundessteuernummerVerifier.h"
+#include "rules/verifier/EMailVerifier.h"
+#include "rules/verifier/IBANVerifier.h"
+#include "rules/verifier/IBANinternationalVerifier.h"
+#include "rules/verifier/SteuernummerVerifier.h"
+
 namespace ravlinrules_52_0 {
 namespace {
 
@@ -11,6 +18,11 @@ template <class Verifier>
 const IFeldtypVordefiniert& singleton() {
     static const Verifier verifier;
     return verifier;
+}
+
+// The tax-number check of the federal form and of file references uses this same instance.
+const IFeldtypVordefiniert& steuernummerVerifier() {
+    return SteuernummerVerifier::instance();
 }
 
 struct Row {
@@ -24,6 +36,12 @@ struct Row {
 // "WirtschaftsIdentifikationsnummerU", "IBANinternational".
 const std::vector<Row>& rows() {
     static const std::vector<Row> table{
+        {"Steuernummer", &steuernummerVerifier},
+        {"Bundessteuernummer", &singleton<BundessteuernummerVerifier>},
+        {"EMail", &singleton<EMailVerifier>},
+        {"IBAN", &singleton<IBANVerifier>},
+        {"BIC", &singleton<BICVerifier>},
+        {"IBANinternational", &singleton<IBANinternationalVerifier>},
     };
     return table;
 }

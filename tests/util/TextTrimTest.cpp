@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, Trim, ::testing::Values(
     TrimCase{"0012300", "0", "123", "12300", "00123"},
     TrimCase{" ab\xC3 ", kDefaultTrimSet, "ab\xC3", "ab\xC3 ", " ab\xC3"},  // an unreadable byte is kept
     TrimCase{" ab ", "", " ab ", " ab ", " ab "},
-    TrimCase{"a\xC3\xC3", "", "a\xC3\xC3", "a\xC3\xC3", "a\xC3\xC3"}));
+    TrimCase{"a\xC3\xC3", "", "a\xC3\xC3", "a\xC3\xC3", "a\xC3\xC3"},
+    // Letters that share their first byte: only whole code points of the set go.
+    TrimCase{"\xC3\xB6" "a\xC3\xB6", "\xC3\xA4", "\xC3\xB6" "a\xC3\xB6", "\xC3\xB6" "a\xC3\xB6", "\xC3\xB6" "a\xC3\xB6"},
+    // A set that is not valid UTF-8 removes nothing.
+    TrimCase{"ab", "\xC3", "ab", "ab", "ab"},
+    TrimCase{" \xC3 ", " \xC3", " \xC3 ", " \xC3 ", " \xC3 "}));
 
 TEST(Trim, DefaultSetIsBlankTabReturnAndLineFeed)
 {

@@ -142,6 +142,10 @@ TEST(DatasetCommands, UsageAndFileErrorsExitWithTwo)
     const std::string cases[] = {
         "check",
         "check /nonexistent.xml",
+        // A directory and a device are no data sets; neither is read as an empty one.
+        "check " + ::testing::TempDir(),
+        "check --datenart UZAntwort /dev/null",
+        "read /dev/null /r",
         "check --checker maybe " + valid,
         "check --checker reject:x " + valid,
         "check --directory x " + valid,

@@ -92,11 +92,11 @@ TEST_F(BaseFixation2Test, OperatingModes)
 TEST_F(BaseFixation2Test, SignatureAndOperatingModeStayForTheWholePrint)
 {
     info.druckKopf.signiert = true;
-    info.druckKopf.versandart = "ELSTER";
+    info.druckKopf.versandart = "KALDOPOST";
     globals->setStringVariable("tovi.betriebsmodus", "2");
     evaluate();
     EXPECT_EQ(global("export.steuerfall.istSigniert"), "ja");
-    EXPECT_TRUE(logged(1, "Steuerfall Versandart: ELSTER"));
+    EXPECT_TRUE(logged(1, "Steuerfall Versandart: KALDOPOST"));
     EXPECT_TRUE(logged(1, "Ausdruck gilt als signiert"));
 
     info.druckKopf.signiert = false;

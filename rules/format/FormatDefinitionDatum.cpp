@@ -15,6 +15,7 @@
 #include "rules/format/DateTimeUtil.h"
 #include "rules/format/DatumsGrenzen.h"
 #include "rules/format/FormalCheckContext.h"
+#include "rules/format/FormaleFehlermeldung.h"
 #include "rules/format/TeilbekanntesDatum.h"
 #include "rules/meta/IMetaDataValidierung.h"
 

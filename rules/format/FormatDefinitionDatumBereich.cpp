@@ -13,6 +13,7 @@
 #include "rules/format/DateTimeUtil.h"
 #include "rules/format/DatumsGrenzen.h"
 #include "rules/format/FormalCheckContext.h"
+#include "rules/format/FormaleFehlermeldung.h"
 
 namespace ravlinrules_52_0 {
 

@@ -12,6 +12,8 @@
 #include "rules/errors/RuntimeFormalErrorEnum.h"
 #include "rules/format/DarstellungsKontext.h"
 #include "rules/format/FormalCheckContext.h"
+#include "rules/format/FormaleFehlermeldung.h"
+#include "rules/format/Utf8CodePoints.h"
 
 namespace ravlinrules_52_0 {
 

@@ -10,6 +10,7 @@
 #include "rules/errors/DefaultFehlerLookup.h"
 #include "rules/format/DarstellungsKontext.h"
 #include "rules/format/FormalCheckContext.h"
+#include "rules/format/FormaleFehlermeldung.h"
 
 namespace ravlinrules_52_0 {
 

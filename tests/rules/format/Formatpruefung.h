@@ -39,7 +39,7 @@ public:
                    const IMetaDataValidierung* metadaten = nullptr) const
     {
         LoggerImpl loggerImpl;
-        ValidationLogger logger(&loggerImpl);
+        ValidationLogger logger(loggerImpl);
         ErgebnisFacade ergebnis;
         DatenImpl daten;
         FormalCheckContext ctx(wert, &identifier, &ergebnis, false, &kontext, nullptr, &logger, &daten);

@@ -1,0 +1,61 @@
+#include "rules/verifier/UStIdNrVerifier.h"
+
+#include "rules/RegexMatch.h"
+#include "rules/errors/IFeldtypVordefiniertFehlerIds.h"
+#include "rules/ustid/UstIdNrValidatorRegistry.h"
+
+namespace ravlinrules_52_0 {
+namespace {
+
+using Ids = IFeldtypVordefiniertFehlerIds;
+
+// Dutch numbers may hold '+' and '*'; every other country's only letters and digits.
+const RegexPattern& musterMitSonderzeichen()
+{
+    static const RegexPattern muster("[A-Z]{2}[a-zA-Z0-9\\+\\*]*");
+    return muster;
+}
+
+const RegexPattern& musterOhneSonderzeichen()
+{
+    static const RegexPattern muster("[A-Z]{2}[a-zA-Z0-9]*");
+    return muster;
+}
+
+constexpr std::size_t DEUTSCHE_LAENGE = 9;
+constexpr std::size_t MIN_LAENGE = 5;
+constexpr std::size_t MAX_LAENGE = 12;
+
+} // namespace
+
+int UStIdNrVerifier::check(const std::string& wert, const IDefdatenSteuernummer*) const
+{
+    RegexMatch form(musterMitSonderzeichen(), wert);
+    if (!form.matchesWhole()) {
+        return Ids::USTIDNR_FORMAT;
+    }
+    const std::string land = wert.substr(0, 2);
+    const std::string nummer = wert.substr(2);
+    if (land == "DE") {
+        if (nummer.size() != DEUTSCHE_LAENGE) {
+            return Ids::USTIDNR_DEUTSCH_LAENGE;
+        }
+    } else if (nummer.size() < MIN_LAENGE) {
+        return Ids::USTIDNR_ZU_KURZ;
+    } else if (nummer.size() > MAX_LAENGE) {
+        return Ids::USTIDNR_ZU_LANG;
+    }
+    const IUstIdNrValidator* validator = UstIdNrValidatorRegistry::instance().getValidator(land);
+    if (land != "NL") {
+        RegexMatch ohneSonderzeichen(musterOhneSonderzeichen(), wert);
+        if (!ohneSonderzeichen.matchesWhole()) {
+            return Ids::USTIDNR_NATIONAL_UNGUELTIG;
+        }
+    }
+    if (validator == nullptr || !validator->check(nummer)) {
+        return Ids::USTIDNR_NATIONAL_UNGUELTIG;
+    }
+    return Ids::KEIN_FEHLER;
+}
+
+} // namespace ravlinrules_52_0

@@ -10,6 +10,7 @@
 #include "rules/errors/IFormaleFehlerConstants.h"
 #include "rules/errors/RuntimeFormalErrorEnum.h"
 #include "rules/eval/ValidationLogger.h"
+#include "rules/format/BeschreibungsText.h"
 #include "rules/format/DarstellungsKontext.h"
 #include "rules/format/DatePatternParser.h"
 #include "rules/format/DateTimeUtil.h"
@@ -23,8 +24,6 @@ namespace ravlinrules_52_0 {
 
 namespace {
 
-std::string text(const char* wert) { return wert == nullptr ? std::string() : std::string(wert); }
-
 int laengeOhneApostrophe(const std::string& muster)
 {
     return static_cast<int>(muster.size()) - StringUtil::countChar(muster, '\'');
@@ -33,8 +32,9 @@ int laengeOhneApostrophe(const std::string& muster)
 } // namespace
 
 FormatDefinitionDatum::FormatDefinitionDatum(const DatumBeschreibung* b)
-    : FormatDefinitionDatum(text(b->muster), b->vor1900Pruefung, "Datum", formatText(text(b->muster)),
-                            laengeOhneApostrophe(text(b->muster)))
+    : FormatDefinitionDatum(beschreibungsText(b->muster), b->vor1900Pruefung, "Datum",
+                            formatText(beschreibungsText(b->muster)),
+                            laengeOhneApostrophe(beschreibungsText(b->muster)))
 {
     teilbekanntheit = b->teilbekanntheit;
 }
@@ -63,16 +63,8 @@ std::string FormatDefinitionDatum::meldeFormat(const std::string& muster)
 
 const boost::any* FormatDefinitionDatum::getMetaWert(const std::string& key) const
 {
-    if (key == "MinLaenge" || key == "MaxLaenge") {
-        return &laenge;
-    }
-    if (key == "Feldtyp") {
-        return &feldtyp;
-    }
-    if (key == "Format") {
-        return &format;
-    }
-    return getKeinWert();
+    return waehleMetaWert(key,
+                          {{"MinLaenge", &laenge}, {"MaxLaenge", &laenge}, {"Feldtyp", &feldtyp}, {"Format", &format}});
 }
 
 const std::string& FormatDefinitionDatum::getFormat() const { return muster; }

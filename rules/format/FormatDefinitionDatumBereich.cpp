@@ -8,6 +8,7 @@
 #include "rules/errors/DefaultFehlerLookup.h"
 #include "rules/errors/IFormaleFehlerConstants.h"
 #include "rules/errors/RuntimeFormalErrorEnum.h"
+#include "rules/format/BeschreibungsText.h"
 #include "rules/format/DarstellungsKontext.h"
 #include "rules/format/DatePatternParser.h"
 #include "rules/format/DateTimeUtil.h"
@@ -19,20 +20,17 @@ namespace ravlinrules_52_0 {
 
 namespace {
 
-std::string text(const char* wert) { return wert == nullptr ? std::string() : std::string(wert); }
-
 std::string bereichsFormat(const DatumBereichBeschreibung& b)
 {
-    return text(b.muster) + text(b.bereichTrenner) + text(b.muster);
+    return beschreibungsText(b.muster) + beschreibungsText(b.bereichTrenner) + beschreibungsText(b.muster);
 }
 
 } // namespace
 
 FormatDefinitionDatumBereich::FormatDefinitionDatumBereich(const DatumBereichBeschreibung* b)
-    : FormatDefinitionDatum(text(b->muster), b->vor1900Pruefung, "DatumBereich", formatText(bereichsFormat(*b)),
-                            static_cast<int>(formatText(bereichsFormat(*b)).size())),
-      bereichTrenner(text(b->bereichTrenner)),
-      jahrModus(b->jahrModus)
+    : FormatDefinitionDatum(beschreibungsText(b->muster), b->vor1900Pruefung, "DatumBereich",
+                            formatText(bereichsFormat(*b)), static_cast<int>(formatText(bereichsFormat(*b)).size())),
+      bereichTrenner(beschreibungsText(b->bereichTrenner)), jahrModus(b->jahrModus)
 {
 }
 
@@ -67,8 +65,9 @@ int FormatDefinitionDatumBereich::pruefe(FormalCheckContext& ctx, const IMetaDat
     }
     // Only the start is held against the limits.
     if (vor1900Pruefung) {
-        return anfang.date().year() < 1900 ? meldeDatumsfehler(ctx, f, DATUMBEREICH_VOR_1900, formaleFehlerKeys::datumBereichDatumFalsch)
-                                           : 0;
+        return anfang.date().year() < 1900
+                   ? meldeDatumsfehler(ctx, f, DATUMBEREICH_VOR_1900, formaleFehlerKeys::datumBereichDatumFalsch)
+                   : 0;
     }
     if (liegtVorDemFruehestenDatum(anfang)) {
         return meldeDatumsfehler(ctx, f, DATUMBEREICH_VOR_16_10_1583, formaleFehlerKeys::datumBereichDatumFalsch);

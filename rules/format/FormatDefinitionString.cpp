@@ -6,12 +6,11 @@
 #include "rules/StringUtil.h"
 #include "rules/errors/DefaultFehlerLookup.h"
 #include "rules/errors/RuntimeFormalErrorEnum.h"
+#include "rules/format/BeschreibungsText.h"
 
 namespace ravlinrules_52_0 {
 
 namespace {
-
-std::string text(const char* wert) { return wert == nullptr ? std::string() : std::string(wert); }
 
 std::vector<std::string> liste(const char* const* werte)
 {
@@ -24,9 +23,9 @@ std::vector<std::string> liste(const char* const* werte)
 
 } // namespace
 
-FormatDefinitionString::FormatDefinitionString(Art art, const char* feldtyp, const char* fehlertext,
-                                               const char* muster)
-    : art(art), feldtypText(feldtyp), muster(text(muster)), fehlertext(text(fehlertext)), feldtyp(feldtypText)
+FormatDefinitionString::FormatDefinitionString(Art art, const char* feldtyp, const char* fehlertext, const char* muster)
+    : art(art), feldtypText(feldtyp), muster(beschreibungsText(muster)), fehlertext(beschreibungsText(fehlertext)),
+      feldtyp(feldtypText)
 {
 }
 
@@ -58,8 +57,8 @@ FormatDefinitionString::FormatDefinitionString(const EnumerationBeschreibung* b)
         ordneZu(werte[i], anzeigewerte[i]);
     }
     const std::vector<std::string> namen = liste(b->kategorien);
-    const std::vector<std::string> kategorieWerte = b->kategorien != nullptr ? liste(b->kategorieWerte)
-                                                                             : std::vector<std::string>();
+    const std::vector<std::string> kategorieWerte =
+        b->kategorien != nullptr ? liste(b->kategorieWerte) : std::vector<std::string>();
     for (std::size_t i = 0; i < werte.size(); ++i) {
         auto& werteDerKategorien = kategorien[werte[i]];
         for (std::size_t j = 0; j < namen.size(); ++j) {
@@ -113,32 +112,15 @@ void FormatDefinitionString::ordneZu(const std::string& wert, const std::string&
 
 const boost::any* FormatDefinitionString::getMetaWert(const std::string& key) const
 {
-    if (key == "MinLaenge") {
-        return &minLaengeMeta;
-    }
-    if (key == "MaxLaenge") {
-        return &maxLaengeMeta;
-    }
-    if (key == "Feldtyp") {
-        return &feldtyp;
-    }
-    if (key == "Fehlertext") {
-        return &fehlertextMeta;
-    }
-    if (key == "EnumerationWerte") {
-        return &enumerationWerte;
-    }
-    if (key == "EnumerationOberflaechenwerte") {
-        return &oberflaechenwerte;
-    }
-    if (key == "EnumerationCategoryValues") {
-        return &kategorienMeta;
-    }
-    // Only a closed enumeration with a default value answers; an empty default is no answer.
-    if (key == "SValue" && !sWert.empty()) {
-        return &sWert;
-    }
-    return getKeinWert();
+    // "SValue" is set only for a closed enumeration with a default value.
+    return waehleMetaWert(key, {{"MinLaenge", &minLaengeMeta},
+                                {"MaxLaenge", &maxLaengeMeta},
+                                {"Feldtyp", &feldtyp},
+                                {"Fehlertext", &fehlertextMeta},
+                                {"EnumerationWerte", &enumerationWerte},
+                                {"EnumerationOberflaechenwerte", &oberflaechenwerte},
+                                {"EnumerationCategoryValues", &kategorienMeta},
+                                {"SValue", sWert.empty() ? getKeinWert() : &sWert}});
 }
 
 std::string FormatDefinitionString::getFehlertextFuerEnumeration() const

@@ -35,11 +35,13 @@ int FormatDefinitionString::pruefe(FormalCheckContext& ctx, const IMetaDataValid
     const std::string& wert = ctx.getWert();
     if (!muster.getText().empty()) {
         if (!RegexMatch(muster.get(), wert).matchesWhole()) {
-            return meldeFormalenFehler(formaleFehlerKeys::stringFalschesMuster, ersetzeFeldUndWert(fehlertext, ctx), ctx);
+            return meldeFormalenFehler(formaleFehlerKeys::stringFalschesMuster, ersetzeFeldUndWert(fehlertext, ctx),
+                                       ctx);
         }
     } else if (istGeschlossen()) {
         const DarstellungsKontext* kontext = ctx.getDarstellung();
-        const bool inAnzeigeform = kontext != nullptr && kontext->isKonvertiereEnumerationen() && !wertZuAnzeige.empty();
+        const bool inAnzeigeform =
+            kontext != nullptr && kontext->isKonvertiereEnumerationen() && !wertZuAnzeige.empty();
         const bool bekannt = inAnzeigeform ? anzeigeMenge.count(wert) != 0 : werteMenge.count(wert) != 0;
         if (!bekannt) {
             return meldeFormalenFehler(formaleFehlerKeys::stringFalschesMuster,
@@ -61,14 +63,12 @@ int FormatDefinitionString::pruefeLaenge(FormalCheckContext& ctx, const std::str
     if (minLaenge > 0 && n < minLaenge) {
         return meldeFormalenFehler(
             formaleFehlerKeys::stringZuKurz,
-            StringUtil::replaceAll(getFormalenFehlertext(STRING_ZU_KURZ), "<minLength>", toString(minLaenge)),
-            ctx);
+            StringUtil::replaceAll(getFormalenFehlertext(STRING_ZU_KURZ), "<minLength>", toString(minLaenge)), ctx);
     }
     if (maxLaenge > 0 && n > maxLaenge) {
         return meldeFormalenFehler(
             formaleFehlerKeys::stringZuLang,
-            StringUtil::replaceAll(getFormalenFehlertext(STRING_ZU_LANG), "<maxLength>", toString(maxLaenge)),
-            ctx);
+            StringUtil::replaceAll(getFormalenFehlertext(STRING_ZU_LANG), "<maxLength>", toString(maxLaenge)), ctx);
     }
     return 0;
 }

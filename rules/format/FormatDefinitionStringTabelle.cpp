@@ -5,14 +5,13 @@
 #include <stdexcept>
 
 #include "rules/StringUtil.h"
+#include "rules/format/BeschreibungsText.h"
 
 namespace ravlinrules_52_0 {
 
 namespace {
 
 constexpr const char* DISPLAY_ENDUNG = "_Display";
-
-std::string text(const char* wert) { return wert == nullptr ? std::string() : std::string(wert); }
 
 const std::vector<std::string>& spalte(const Tabelle& tabelle, const std::string& name)
 {
@@ -53,8 +52,8 @@ FormatDefinitionString::FormatDefinitionString(const TabellenEnumerationBeschrei
     minLaengeMeta = 1;
     maxLaengeMeta = -1;
     fehlertextMeta = fehlertext;
-    tabelle = &tabellen.getTable(text(b->tabelle));
-    wertSpalte = text(b->wertSpalte);
+    tabelle = &tabellen.getTable(beschreibungsText(b->tabelle));
+    wertSpalte = beschreibungsText(b->wertSpalte);
     anzeigeSpalte = tabelle->count(wertSpalte + DISPLAY_ENDUNG) != 0 ? wertSpalte + DISPLAY_ENDUNG : wertSpalte;
     for (const char* const* name = b->kategorieSpalten; name != nullptr && *name != nullptr; ++name) {
         kategorieSpalten.emplace_back(*name);

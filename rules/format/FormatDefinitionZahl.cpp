@@ -3,6 +3,7 @@
 
 #include "rules/StringUtil.h"
 #include "rules/ToString.h"
+#include "rules/format/BeschreibungsText.h"
 #include "rules/format/DarstellungsInformation.h"
 #include "rules/format/DarstellungsKontext.h"
 #include "rules/meta/IMetaDataValidierung.h"
@@ -10,8 +11,6 @@
 namespace ravlinrules_52_0 {
 
 namespace {
-
-std::string text(const char* wert) { return wert == nullptr ? std::string() : std::string(wert); }
 
 std::string feldtypText(const ZahlBeschreibung& b)
 {
@@ -24,23 +23,15 @@ std::string feldtypText(const ZahlBeschreibung& b)
 } // namespace
 
 FormatDefinitionZahl::FormatDefinitionZahl(const ZahlBeschreibung* beschreibung)
-    : vorzeichenErlaubt(beschreibung->vorzeichenErlaubt),
-      nullErlaubt(beschreibung->nullErlaubt),
+    : vorzeichenErlaubt(beschreibung->vorzeichenErlaubt), nullErlaubt(beschreibung->nullErlaubt),
       fuehrendeNullenErlaubt(beschreibung->fuehrendeNullenErlaubt),
-      maxVorkommastellen(beschreibung->maxVorkommastellen),
-      nachkommastellen(beschreibung->nachkommastellen),
-      maxNachkommastellen(beschreibung->maxNachkommastellen),
-      minLaenge(beschreibung->minLaenge),
-      maxLaenge(beschreibung->maxLaenge),
-      istZahl(beschreibung->art == 0),
-      minWertText(text(beschreibung->minWert)),
-      maxWertText(text(beschreibung->maxWert)),
-      minimum(minWertText),
-      maximum(maxWertText),
-      feldtyp(feldtypText(*beschreibung)),
+      maxVorkommastellen(beschreibung->maxVorkommastellen), nachkommastellen(beschreibung->nachkommastellen),
+      maxNachkommastellen(beschreibung->maxNachkommastellen), minLaenge(beschreibung->minLaenge),
+      maxLaenge(beschreibung->maxLaenge), istZahl(beschreibung->art == 0),
+      minWertText(beschreibungsText(beschreibung->minWert)), maxWertText(beschreibungsText(beschreibung->maxWert)),
+      minimum(minWertText), maximum(maxWertText), feldtyp(feldtypText(*beschreibung)),
       nachkommastellenMeta(beschreibung->nachkommastellen == -1 ? 0 : beschreibung->nachkommastellen),
-      minLaengeMeta(beschreibung->minLaengeMeta),
-      maxLaengeMeta(beschreibung->maxLaengeMeta)
+      minLaengeMeta(beschreibung->minLaengeMeta), maxLaengeMeta(beschreibung->maxLaengeMeta)
 {
     int& nk = nachkommastellen;
     const int nkBis = maxNachkommastellen;
@@ -75,19 +66,10 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlBeschreibung* beschreibung)
 
 const boost::any* FormatDefinitionZahl::getMetaWert(const std::string& key) const
 {
-    if (key == "MinLaenge") {
-        return &minLaengeMeta;
-    }
-    if (key == "MaxLaenge") {
-        return &maxLaengeMeta;
-    }
-    if (key == "Feldtyp") {
-        return &feldtyp;
-    }
-    if (key == "Nachkommastellen") {
-        return &nachkommastellenMeta;
-    }
-    return getKeinWert();
+    return waehleMetaWert(key, {{"MinLaenge", &minLaengeMeta},
+                                {"MaxLaenge", &maxLaengeMeta},
+                                {"Feldtyp", &feldtyp},
+                                {"Nachkommastellen", &nachkommastellenMeta}});
 }
 
 std::string FormatDefinitionZahl::getNullWert(const IMetaDataValidierung* metadaten,

@@ -122,10 +122,10 @@ std::optional<ZahlFehler> FormatDefinitionZahl::findeFehler(const std::string& w
 int FormatDefinitionZahl::melde(ZahlFehler fehler, FormalCheckContext& ctx, char trenner, bool komma) const
 {
     const int id = getZahlFehlerId(fehler, {istZahl, vorzeichenErlaubt, nachkommastellen, maxNachkommastellen});
-    const std::string text = fehler == ZahlFehler::ZU_VIELE_STELLEN
-                                 ? StringUtil::replaceAll(getFormalenFehlertext(id), "<maxLength>",
-                                                          toString(static_cast<int>(MAX_STELLEN)))
-                                 : fuelleFehlertext(id, trenner, komma);
+    const std::string text =
+        fehler == ZahlFehler::ZU_VIELE_STELLEN
+            ? StringUtil::replaceAll(getFormalenFehlertext(id), "<maxLength>", toString(static_cast<int>(MAX_STELLEN)))
+            : fuelleFehlertext(id, trenner, komma);
     return meldeFormalenFehler(getZahlFehlerKey(fehler), text, ctx);
 }
 

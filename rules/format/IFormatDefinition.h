@@ -3,7 +3,9 @@
 // Every format is immutable once built, so its operations may run on several threads at once.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <boost/any.hpp>
 
@@ -55,8 +57,12 @@ public:
     virtual int vergleiche(const std::string& a, const std::string& b) const = 0;
 
 protected:
+    using MetaWertZuordnung = std::initializer_list<std::pair<const char*, const boost::any*>>;
+
     // The answer to every key a format does not know.
     const boost::any* getKeinWert() const { return &keinWert; }
+    // The value listed under the key, else the empty value.
+    const boost::any* waehleMetaWert(const std::string& key, MetaWertZuordnung werte) const;
 
 private:
     boost::any keinWert;

@@ -6,11 +6,11 @@
 namespace ravlinrules_52_0 {
 
 enum class ZahlFehler {
-    MIT_PLUS,                 // a leading '+'
-    UNGUELTIGE_ZEICHEN,       // not digits with an optional '-' and decimal part
-    ZU_VIELE_STELLEN,         // more than 15 digits
-    NULL_MIT_VORZEICHEN,      // -0 where sign and zero are allowed
-    MIT_VORZEICHEN,           // a '-' where no sign is allowed
+    MIT_PLUS,                   // a leading '+'
+    UNGUELTIGE_ZEICHEN,         // not digits with an optional '-' and decimal part
+    ZU_VIELE_STELLEN,           // more than 15 digits
+    NULL_MIT_VORZEICHEN,        // -0 where sign and zero are allowed
+    MIT_VORZEICHEN,             // a '-' where no sign is allowed
     NULL_MIT_VORZEICHEN_BETRAG, // -0 as a money amount that allows neither sign nor zero
     HAT_DEZIMALTRENNER,
     OHNE_DEZIMALTRENNER,
@@ -26,9 +26,9 @@ enum class ZahlFehler {
 
 // What of a number format decides the catalogue id of a failure.
 struct ZahlFehlerSpalte {
-    bool istZahl;             // a plain number, not a money amount
+    bool istZahl; // a plain number, not a money amount
     bool vorzeichenErlaubt;
-    int nachkommastellen;     // as the check uses it: 0 when only a maximum is given
+    int nachkommastellen; // as the check uses it: 0 when only a maximum is given
     int maxNachkommastellen;
 };
 

@@ -36,10 +36,7 @@ struct DatumFall {
     bool deutsch; // the display settings show dd.MM.yyyy and join ranges with "-"
     int vzJahr;   // 0: no metadata
     const char* wert;
-    int ergebnis;
-    const char* key;
-    int id;
-    const char* text;
+    test::Erwartung erwartung;
 };
 
 const char* const FORMAT_TT_MM_JJJJ =
@@ -61,14 +58,8 @@ void pruefeFaelle(const std::vector<DatumFall>& faelle)
         SCOPED_TRACE(std::string(fall.wert) + (fall.deutsch ? " in display form" : ""));
         const Formatpruefung pruefung(fall.deutsch ? test::deutscheDatumsdarstellung() : DarstellungsInformation());
         const test::FormatMetadaten metadaten('.', fall.vzJahr);
-        const test::Meldung meldung = pruefung.pruefe(*fall.format, fall.wert, fall.vzJahr != 0 ? &metadaten : nullptr);
-        EXPECT_EQ(fall.ergebnis, meldung.ergebnis);
-        EXPECT_EQ(fall.ergebnis == 0 ? 0 : 1, meldung.anzahl);
-        EXPECT_EQ(fall.key, meldung.key);
-        EXPECT_EQ(pruefung.mitFeld(fall.text), meldung.text);
-        if (fall.id != 0) {
-            EXPECT_TRUE(test::istKatalogtext(meldung.text, fall.id)) << "catalogue id " << fall.id;
-        }
+        test::erwarte(pruefung, pruefung.pruefe(*fall.format, fall.wert, fall.vzJahr != 0 ? &metadaten : nullptr),
+                      fall.erwartung);
     }
 }
 
@@ -79,29 +70,39 @@ TEST(FormatDefinitionDatumTest, ChecksDatesInDisplayFormAgainstTheirLimits)
     const FormatDefinitionDatum ab1900(&AB_1900);
     const FormatDefinitionDatum tagMonat(&TAG_MONAT);
     pruefeFaelle({
-        {&datenform, true, 0, "15.03.2021", 0, "", 0, ""},
-        {&datenform, true, 0, "31.02.2021", 1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ},
-        {&datenform, true, 0, "20210315", 1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ},
-        {&datenform, false, 0, "20210315", 0, "", 0, ""},
-        {&datenform, false, 0, "2021031", 1, "datumFormatFalsch", 51,
-         "Das Datum im Feld '${F}$' ist nicht gültig. (Erforderliches Format: JJJJMMTT)."},
-        {&mitPunkten, false, 0, "16.10.1583", 0, "", 0, ""},
-        {&mitPunkten, false, 0, "15.10.1583", 1, "datumFalsch", 52, VOR_1583},
-        {&mitPunkten, false, 0, "01.01.1400", 1, "datumFalsch", 52, VOR_1583},
-        {&mitPunkten, false, 0, "31.12.1399", 1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ},
-        {&mitPunkten, false, 0, "", 1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ},
-        {&ab1900, false, 0, "01.01.1900", 0, "", 0, ""},
-        {&ab1900, false, 0, "31.12.1899", 1, "datumFalsch", 53, VOR_1900},
-        {&ab1900, false, 0, "15.10.1583", 1, "datumFalsch", 53, VOR_1900},
+        {&datenform, true, 0, "15.03.2021", {0, "", 0, ""}},
+        {&datenform, true, 0, "31.02.2021", {1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ}},
+        {&datenform, true, 0, "20210315", {1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ}},
+        {&datenform, false, 0, "20210315", {0, "", 0, ""}},
+        {&datenform,
+         false,
+         0,
+         "2021031",
+         {1, "datumFormatFalsch", 51,
+          "Das Datum im Feld '${F}$' ist nicht gültig. (Erforderliches Format: JJJJMMTT)."}},
+        {&mitPunkten, false, 0, "16.10.1583", {0, "", 0, ""}},
+        {&mitPunkten, false, 0, "15.10.1583", {1, "datumFalsch", 52, VOR_1583}},
+        {&mitPunkten, false, 0, "01.01.1400", {1, "datumFalsch", 52, VOR_1583}},
+        {&mitPunkten, false, 0, "31.12.1399", {1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ}},
+        {&mitPunkten, false, 0, "", {1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ}},
+        {&ab1900, false, 0, "01.01.1900", {0, "", 0, ""}},
+        {&ab1900, false, 0, "31.12.1899", {1, "datumFalsch", 53, VOR_1900}},
+        {&ab1900, false, 0, "15.10.1583", {1, "datumFalsch", 53, VOR_1900}},
         // A day-month value takes the rule set's year, 2000 without one.
-        {&tagMonat, false, 2021, "2902", 1, "datumFormatFalsch", 51,
-         "Das Datum im Feld '${F}$' ist nicht gültig. (Erforderliches Format: TTMM)."},
-        {&tagMonat, false, 0, "2902", 0, "", 0, ""},
-        {&tagMonat, false, 2020, "2902", 0, "", 0, ""},
-        {&tagMonat, true, 2021, "24.12.", 0, "", 0, ""},
-        {&tagMonat, true, 2021, "24.12", 0, "", 0, ""},
-        {&tagMonat, true, 2021, "31.11.", 1, "datumFormatFalsch", 51,
-         "Das Datum im Feld '${F}$' ist nicht gültig. (Erforderliches Format: TT.MM)."},
+        {&tagMonat,
+         false,
+         2021,
+         "2902",
+         {1, "datumFormatFalsch", 51, "Das Datum im Feld '${F}$' ist nicht gültig. (Erforderliches Format: TTMM)."}},
+        {&tagMonat, false, 0, "2902", {0, "", 0, ""}},
+        {&tagMonat, false, 2020, "2902", {0, "", 0, ""}},
+        {&tagMonat, true, 2021, "24.12.", {0, "", 0, ""}},
+        {&tagMonat, true, 2021, "24.12", {0, "", 0, ""}},
+        {&tagMonat,
+         true,
+         2021,
+         "31.11.",
+         {1, "datumFormatFalsch", 51, "Das Datum im Feld '${F}$' ist nicht gültig. (Erforderliches Format: TT.MM)."}},
     });
 }
 
@@ -110,24 +111,40 @@ TEST(FormatDefinitionDatumTest, PartlyKnownDatesReportTheirZeros)
     const FormatDefinitionDatum tagOptional(&TAG_OPTIONAL);
     const FormatDefinitionDatum jahrOptional(&JAHR_OPTIONAL);
     pruefeFaelle({
-        {&jahrOptional, false, 0, "00.00.0000", 0, "", 0, ""},
-        {&jahrOptional, false, 0, "00.05.2020", 0, "", 0, ""},
-        {&jahrOptional, false, 0, "15.05.2020", 0, "", 0, ""},
-        {&jahrOptional, false, 0, "00.05.0000", 1, "datumFalsch", 59,
-         "'${F}$': Es wurde '0000' für das Jahr spezifiziert, daher muss '00' für den Tag und '00' für den Monat "
-         "spezifiziert werden."},
-        {&jahrOptional, false, 0, "xx.05.2020", 1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ},
+        {&jahrOptional, false, 0, "00.00.0000", {0, "", 0, ""}},
+        {&jahrOptional, false, 0, "00.05.2020", {0, "", 0, ""}},
+        {&jahrOptional, false, 0, "15.05.2020", {0, "", 0, ""}},
+        {&jahrOptional,
+         false,
+         0,
+         "00.05.0000",
+         {1, "datumFalsch", 59,
+          "'${F}$': Es wurde '0000' für das Jahr spezifiziert, daher muss '00' für den Tag und '00' für den Monat "
+          "spezifiziert werden."}},
+        {&jahrOptional, false, 0, "xx.05.2020", {1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ}},
         // The zeros are judged before the date is read.
-        {&jahrOptional, false, 0, "31.02.0000", 1, "datumFalsch", 59,
-         "'${F}$': Es wurde '0000' für das Jahr spezifiziert, daher muss '00' für den Tag und '00' für den Monat "
-         "spezifiziert werden."},
+        {&jahrOptional,
+         false,
+         0,
+         "31.02.0000",
+         {1, "datumFalsch", 59,
+          "'${F}$': Es wurde '0000' für das Jahr spezifiziert, daher muss '00' für den Tag und '00' für den Monat "
+          "spezifiziert werden."}},
         // The known parts are checked once the unknown ones are filled in.
-        {&jahrOptional, false, 0, "00.13.2020", 1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ},
-        {&tagOptional, false, 0, "00.05.2020", 0, "", 0, ""},
-        {&tagOptional, false, 0, "05.00.2020", 1, "datumFalsch", 54,
-         "'${F}$': Es wurde '00' für den Monat spezifiziert, obwohl eine Monatsangabe erfolgen muss."},
-        {&tagOptional, false, 0, "05.05.0000", 1, "datumFalsch", 56,
-         "'${F}$': Es wurde '0000' für das Jahr spezifiziert, obwohl eine Jahresangabe erfolgen muss."},
+        {&jahrOptional, false, 0, "00.13.2020", {1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ}},
+        {&tagOptional, false, 0, "00.05.2020", {0, "", 0, ""}},
+        {&tagOptional,
+         false,
+         0,
+         "05.00.2020",
+         {1, "datumFalsch", 54,
+          "'${F}$': Es wurde '00' für den Monat spezifiziert, obwohl eine Monatsangabe erfolgen muss."}},
+        {&tagOptional,
+         false,
+         0,
+         "05.05.0000",
+         {1, "datumFalsch", 56,
+          "'${F}$': Es wurde '0000' für das Jahr spezifiziert, obwohl eine Jahresangabe erfolgen muss."}},
     });
 }
 
@@ -139,38 +156,58 @@ TEST(FormatDefinitionDatumTest, ChecksRangesByTheirStart)
     const FormatDefinitionDatumBereich tagMonat(&TAG_MONAT_BEREICH);
     const FormatDefinitionDatumBereich ohneJahreswechsel(&TAG_MONAT_BEREICH_OHNE_JAHRESWECHSEL);
     pruefeFaelle({
-        {&bereich, false, 0, "01.01.2021-31.12.2021", 0, "", 0, ""},
-        {&bereich, false, 0, "01.01.2021-01.01.2021", 0, "", 0, ""},
-        {&bereich, false, 0, "31.12.2021-01.01.2021", 1, "datumBereichNichtGueltig", 65, BEREICH_ENDE_VOR_ANFANG},
-        {&bereich, false, 0, "01.01.2021", 1, "datumBereichTrennerFehlt", 64, BEREICH_FORMAT},
-        {&bereich, false, 0, "01.01.2021-", 1, "datumBereichFormatFalsch", 64, BEREICH_FORMAT},
-        {&bereich, false, 0, "-01.01.2021", 1, "datumBereichFormatFalsch", 64, BEREICH_FORMAT},
-        {&bereich, false, 0, "01.01.2021-32.01.2021", 1, "datumBereichFormatFalsch", 64, BEREICH_FORMAT},
-        {&bereich, false, 0, "15.10.1583-01.01.2000", 1, "datumBereichDatumFalsch", 66,
-         "Datumsangaben für das Feld '${F}$' dürfen nicht vor dem 16.10.1583 liegen. Falls ein älteres Datum "
-         "zutreffend ist, tragen Sie bitte hilfsweise den 16.10.1583 als Datum ein. (Erforderliches Format: "
-         "TT.MM.JJJJ-TT.MM.JJJJ)."},
-        {&bereich, false, 0, "01.01.2000-15.10.1583", 1, "datumBereichNichtGueltig", 65, BEREICH_ENDE_VOR_ANFANG},
-        {&ab1900, false, 0, "01.01.1900-31.12.1900", 0, "", 0, ""},
-        {&ab1900, false, 0, "31.12.1899-01.01.1900", 1, "datumBereichDatumFalsch", 67,
-         "Datumsangaben für das Feld '${F}$' dürfen nicht vor dem Jahr 1900 liegen. (Erforderliches Format: "
-         "TT.MM.JJJJ-TT.MM.JJJJ)."},
+        {&bereich, false, 0, "01.01.2021-31.12.2021", {0, "", 0, ""}},
+        {&bereich, false, 0, "01.01.2021-01.01.2021", {0, "", 0, ""}},
+        {&bereich, false, 0, "31.12.2021-01.01.2021", {1, "datumBereichNichtGueltig", 65, BEREICH_ENDE_VOR_ANFANG}},
+        {&bereich, false, 0, "01.01.2021", {1, "datumBereichTrennerFehlt", 64, BEREICH_FORMAT}},
+        {&bereich, false, 0, "01.01.2021-", {1, "datumBereichFormatFalsch", 64, BEREICH_FORMAT}},
+        {&bereich, false, 0, "-01.01.2021", {1, "datumBereichFormatFalsch", 64, BEREICH_FORMAT}},
+        {&bereich, false, 0, "01.01.2021-32.01.2021", {1, "datumBereichFormatFalsch", 64, BEREICH_FORMAT}},
+        {&bereich,
+         false,
+         0,
+         "15.10.1583-01.01.2000",
+         {1, "datumBereichDatumFalsch", 66,
+          "Datumsangaben für das Feld '${F}$' dürfen nicht vor dem 16.10.1583 liegen. Falls ein älteres Datum "
+          "zutreffend ist, tragen Sie bitte hilfsweise den 16.10.1583 als Datum ein. (Erforderliches Format: "
+          "TT.MM.JJJJ-TT.MM.JJJJ)."}},
+        {&bereich, false, 0, "01.01.2000-15.10.1583", {1, "datumBereichNichtGueltig", 65, BEREICH_ENDE_VOR_ANFANG}},
+        {&ab1900, false, 0, "01.01.1900-31.12.1900", {0, "", 0, ""}},
+        {&ab1900,
+         false,
+         0,
+         "31.12.1899-01.01.1900",
+         {1, "datumBereichDatumFalsch", 67,
+          "Datumsangaben für das Feld '${F}$' dürfen nicht vor dem Jahr 1900 liegen. (Erforderliches Format: "
+          "TT.MM.JJJJ-TT.MM.JJJJ)."}},
         // A separator of several characters.
-        {&bis, false, 0, "20210101 bis 20211231", 0, "", 0, ""},
-        {&bis, false, 0, "20211231 bis 20210101", 1, "datumBereichNichtGueltig", 65,
-         "Der Datumsbereich im Feld '${F}$' beschreibt kein gültiges Datumsintervall, da das Ende des "
-         "Datumsbereiches vor dem Anfang des Datumsbereiches liegt. (Erforderliches Format: JJJJMMTT bis "
-         "JJJJMMTT)."},
-        {&bis, false, 0, "20210101-20211231", 1, "datumBereichTrennerFehlt", 64,
-         "Der Datumsbereich im Feld '${F}$' ist nicht gültig. (Erforderliches Format: JJJJMMTT bis JJJJMMTT)."},
+        {&bis, false, 0, "20210101 bis 20211231", {0, "", 0, ""}},
+        {&bis,
+         false,
+         0,
+         "20211231 bis 20210101",
+         {1, "datumBereichNichtGueltig", 65,
+          "Der Datumsbereich im Feld '${F}$' beschreibt kein gültiges Datumsintervall, da das Ende des "
+          "Datumsbereiches vor dem Anfang des Datumsbereiches liegt. (Erforderliches Format: JJJJMMTT bis "
+          "JJJJMMTT)."}},
+        {&bis,
+         false,
+         0,
+         "20210101-20211231",
+         {1, "datumBereichTrennerFehlt", 64,
+          "Der Datumsbereich im Feld '${F}$' ist nicht gültig. (Erforderliches Format: JJJJMMTT bis JJJJMMTT)."}},
         // The display settings' separator takes its place.
-        {&bis, true, 0, "01.01.2021-31.12.2021", 0, "", 0, ""},
-        {&bis, true, 0, "01.01.2021 bis 31.12.2021", 1, "datumBereichTrennerFehlt", 64, BEREICH_FORMAT},
+        {&bis, true, 0, "01.01.2021-31.12.2021", {0, "", 0, ""}},
+        {&bis, true, 0, "01.01.2021 bis 31.12.2021", {1, "datumBereichTrennerFehlt", 64, BEREICH_FORMAT}},
         // Day-month ranges over the turn of the year, with and without the year mode.
-        {&tagMonat, true, 2021, "01.12.-31.01.", 0, "", 0, ""},
-        {&ohneJahreswechsel, true, 2021, "01.12.-31.01.", 1, "datumBereichNichtGueltig", 65,
-         "Der Datumsbereich im Feld '${F}$' beschreibt kein gültiges Datumsintervall, da das Ende des "
-         "Datumsbereiches vor dem Anfang des Datumsbereiches liegt. (Erforderliches Format: TT.MM-TT.MM)."},
+        {&tagMonat, true, 2021, "01.12.-31.01.", {0, "", 0, ""}},
+        {&ohneJahreswechsel,
+         true,
+         2021,
+         "01.12.-31.01.",
+         {1, "datumBereichNichtGueltig", 65,
+          "Der Datumsbereich im Feld '${F}$' beschreibt kein gültiges Datumsintervall, da das Ende des "
+          "Datumsbereiches vor dem Anfang des Datumsbereiches liegt. (Erforderliches Format: TT.MM-TT.MM)."}},
     });
 }
 
@@ -268,8 +305,9 @@ TEST(FormatDefinitionDatumTest, ConvertsBetweenDataAndDisplayForm)
     EXPECT_EQ("20211224", datenform.konvertiereFuerAnzeige("20211224", nullptr, true, nullptr));
     EXPECT_THROW(datenform.konvertiereFuerAnzeige("2021-12-24", &deutsch, true, nullptr), std::runtime_error);
     // A partly known date keeps its zeros.
-    EXPECT_EQ("00.05.2021",
-              FormatDefinitionDatum(&JAHR_OPTIONAL_DATENFORM).konvertiereFuerAnzeige("20210500", &deutsch, true, nullptr));
+    EXPECT_EQ(
+        "00.05.2021",
+        FormatDefinitionDatum(&JAHR_OPTIONAL_DATENFORM).konvertiereFuerAnzeige("20210500", &deutsch, true, nullptr));
 
     const DatumBereichBeschreibung datenBereich{"yyyyMMdd", false, "-", 0};
     const FormatDefinitionDatumBereich bereich(&datenBereich);

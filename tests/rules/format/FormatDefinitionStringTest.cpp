@@ -19,8 +19,8 @@ using test::Formatpruefung;
 const StringBeschreibung HOECHSTENS_3{-1, 3, 1, 3, "", "", true, false};
 const StringBeschreibung MINDESTENS_2{2, 0, 2, 0, "", "", true, true};
 const StringBeschreibung OHNE_UMBRUCH{0, 5, 0, 5, "", "", false, false};
-const StringBeschreibung KENNZEICHEN{0, 0, 0, 0, "[A-Z]{2}[0-9]{3}", "Feld $Feld$: '$Feld.Wert$' passt nicht", true,
-                                     false};
+const StringBeschreibung KENNZEICHEN{0,    0,    0, 0, "[A-Z]{2}[0-9]{3}", "Feld $Feld$: '$Feld.Wert$' passt nicht",
+                                     true, false};
 const StringBeschreibung KENNZEICHEN_OHNE_TEXT{0, 0, 0, 0, "[0-9]+", "", true, false};
 const StringBeschreibung GROSSBUCHSTABEN_3{0, 3, 0, 3, "[A-Z]+", "nur Grossbuchstaben", false, false};
 
@@ -40,10 +40,7 @@ struct StringFall {
     const IFormatDefinition* format;
     bool konvertiereEnumerationen;
     std::string wert;
-    int ergebnis;
-    const char* key;
-    int id; // 0 when valid or when the message is the field's own
-    const char* text;
+    test::Erwartung erwartung; // id 0 when valid or when the message is the field's own
 };
 
 TEST(FormatDefinitionStringTest, ChecksPatternMembershipLineBreaksAndLengthInThisOrder)
@@ -58,39 +55,43 @@ TEST(FormatDefinitionStringTest, ChecksPatternMembershipLineBreaksAndLengthInThi
     const FormatDefinitionString buchstabenMitText(&BUCHSTABEN_MIT_TEXT);
     const FormatDefinitionString farben(&FARBVORSCHLAEGE);
     const std::vector<StringFall> faelle = {
-        {&hoechstens3, false, "\xC3\xA4\xC3\xB6\xC3\xBC", 0, "", 0, ""},
-        {&hoechstens3, false, "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", 1, "stringZuLang", 47, ZU_LANG_3},
+        {&hoechstens3, false, "\xC3\xA4\xC3\xB6\xC3\xBC", {0, "", 0, ""}},
+        {&hoechstens3, false, "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", {1, "stringZuLang", 47, ZU_LANG_3}},
         // A CR LF pair is one line break.
-        {&hoechstens3, false, "a\r\nb", 0, "", 0, ""},
-        {&hoechstens3, false, "a\r\nbc", 1, "stringZuLang", 47, ZU_LANG_3},
+        {&hoechstens3, false, "a\r\nb", {0, "", 0, ""}},
+        {&hoechstens3, false, "a\r\nbc", {1, "stringZuLang", 47, ZU_LANG_3}},
         // Invalid UTF-8 counts its bytes.
-        {&hoechstens3, false, "\xC3\x28", 0, "", 0, ""},
-        {&hoechstens3, false, "\xC3\x28" "AB", 1, "stringZuLang", 47, ZU_LANG_3},
-        {&mindestens2, false, "a", 1, "stringZuKurz", 46, "Das Feld '${F}$' muss mindestens 2 Zeichen enthalten."},
-        {&mindestens2, false, "", 1, "stringZuKurz", 46, "Das Feld '${F}$' muss mindestens 2 Zeichen enthalten."},
-        {&mindestens2, false, "\xC3\xA4\xC3\xB6", 0, "", 0, ""},
-        {&ohneUmbruch, false, "a\nb", 1, "stringMitNewline", 48, UMBRUCH},
-        {&ohneUmbruch, false, "a\rb", 1, "stringMitNewline", 48, UMBRUCH},
+        {&hoechstens3, false, "\xC3\x28", {0, "", 0, ""}},
+        {&hoechstens3,
+         false,
+         "\xC3\x28"
+         "AB",
+         {1, "stringZuLang", 47, ZU_LANG_3}},
+        {&mindestens2, false, "a", {1, "stringZuKurz", 46, "Das Feld '${F}$' muss mindestens 2 Zeichen enthalten."}},
+        {&mindestens2, false, "", {1, "stringZuKurz", 46, "Das Feld '${F}$' muss mindestens 2 Zeichen enthalten."}},
+        {&mindestens2, false, "\xC3\xA4\xC3\xB6", {0, "", 0, ""}},
+        {&ohneUmbruch, false, "a\nb", {1, "stringMitNewline", 48, UMBRUCH}},
+        {&ohneUmbruch, false, "a\rb", {1, "stringMitNewline", 48, UMBRUCH}},
         // The line break is found before the length.
-        {&ohneUmbruch, false, "abcdefgh\n", 1, "stringMitNewline", 48, UMBRUCH},
-        {&kennzeichen, false, "AB123", 0, "", 0, ""},
-        {&kennzeichen, false, "ab123", 1, "stringFalschesMuster", 0, "Feld ${F}$: 'ab123' passt nicht"},
-        {&kennzeichen, false, "AB1234", 1, "stringFalschesMuster", 0, "Feld ${F}$: 'AB1234' passt nicht"},
+        {&ohneUmbruch, false, "abcdefgh\n", {1, "stringMitNewline", 48, UMBRUCH}},
+        {&kennzeichen, false, "AB123", {0, "", 0, ""}},
+        {&kennzeichen, false, "ab123", {1, "stringFalschesMuster", 0, "Feld ${F}$: 'ab123' passt nicht"}},
+        {&kennzeichen, false, "AB1234", {1, "stringFalschesMuster", 0, "Feld ${F}$: 'AB1234' passt nicht"}},
         // An empty message still reports the failure.
-        {&kennzeichenOhneText, false, "x", 1, "stringFalschesMuster", 0, ""},
-        {&grossbuchstaben, false, "ABCD", 1, "stringZuLang", 47, ZU_LANG_3},
-        {&buchstaben, false, "A", 0, "", 0, ""},
-        {&buchstaben, false, "Alpha", 1, "stringFalschesMuster", 88, UNGUELTIG},
-        {&buchstaben, true, "Alpha", 0, "", 0, ""},
-        {&buchstaben, true, "A", 1, "stringFalschesMuster", 88, UNGUELTIG},
+        {&kennzeichenOhneText, false, "x", {1, "stringFalschesMuster", 0, ""}},
+        {&grossbuchstaben, false, "ABCD", {1, "stringZuLang", 47, ZU_LANG_3}},
+        {&buchstaben, false, "A", {0, "", 0, ""}},
+        {&buchstaben, false, "Alpha", {1, "stringFalschesMuster", 88, UNGUELTIG}},
+        {&buchstaben, true, "Alpha", {0, "", 0, ""}},
+        {&buchstaben, true, "A", {1, "stringFalschesMuster", 88, UNGUELTIG}},
         // A listed value with a line break still breaks the rule on line breaks.
-        {&buchstaben, false, "X\nY", 1, "stringMitNewline", 48, UMBRUCH},
-        {&buchstabenMitText, false, "C", 1, "stringFalschesMuster", 0, "Wert C unbekannt"},
+        {&buchstaben, false, "X\nY", {1, "stringMitNewline", 48, UMBRUCH}},
+        {&buchstabenMitText, false, "C", {1, "stringFalschesMuster", 0, "Wert C unbekannt"}},
         // Without display texts the values are checked in data form whatever the settings say.
-        {&buchstabenMitText, true, "A", 0, "", 0, ""},
-        {&farben, false, "blau", 0, "", 0, ""},
-        {&farben, false, "violett", 1, "stringZuLang", 47, "Das Feld '${F}$' darf maximal 4 Zeichen enthalten."},
-        {&farben, false, "a\nb", 1, "stringMitNewline", 48, UMBRUCH},
+        {&buchstabenMitText, true, "A", {0, "", 0, ""}},
+        {&farben, false, "blau", {0, "", 0, ""}},
+        {&farben, false, "violett", {1, "stringZuLang", 47, "Das Feld '${F}$' darf maximal 4 Zeichen enthalten."}},
+        {&farben, false, "a\nb", {1, "stringMitNewline", 48, UMBRUCH}},
     };
     for (const StringFall& fall : faelle) {
         SCOPED_TRACE(fall.wert);
@@ -98,14 +99,7 @@ TEST(FormatDefinitionStringTest, ChecksPatternMembershipLineBreaksAndLengthInThi
                                                  ? test::darstellung({{"KonvertiereEnumerationen", "j"}})
                                                  : DarstellungsInformation();
         const Formatpruefung pruefung(info);
-        const test::Meldung meldung = pruefung.pruefe(*fall.format, fall.wert);
-        EXPECT_EQ(fall.ergebnis, meldung.ergebnis);
-        EXPECT_EQ(fall.ergebnis == 0 ? 0 : 1, meldung.anzahl);
-        EXPECT_EQ(fall.key, meldung.key);
-        EXPECT_EQ(pruefung.mitFeld(fall.text), meldung.text);
-        if (fall.id != 0) {
-            EXPECT_TRUE(test::istKatalogtext(meldung.text, fall.id)) << "catalogue id " << fall.id;
-        }
+        test::erwarte(pruefung, pruefung.pruefe(*fall.format, fall.wert), fall.erwartung);
     }
 }
 
@@ -156,8 +150,8 @@ TEST(FormatDefinitionStringTest, ClosedEnumerationListsItsValuesTextsAndCategori
     EXPECT_EQ("kalt", format.getAnzeigewert("N", "Klima"));
     EXPECT_EQ("", format.getAnzeigewert("N", "Farbe"));
     EXPECT_EQ("", format.getAnzeigewert("W", "Region"));
-    const auto& alle = boost::any_cast<const FormatDefinitionString::Kategorien&>(
-        *format.getMetaWert("EnumerationCategoryValues"));
+    const auto& alle =
+        boost::any_cast<const FormatDefinitionString::Kategorien&>(*format.getMetaWert("EnumerationCategoryValues"));
     EXPECT_EQ((std::map<std::string, std::string>{{"Region", "Nord"}, {"Klima", "kalt"}}), alle.at("N"));
     // Listed enumerations have no category index.
     EXPECT_TRUE(format.getEnumerationWerte({"Nord"}).empty());
@@ -208,8 +202,8 @@ TEST(FormatDefinitionStringTest, PropertiesOfEachKind)
     const FormatDefinitionString ohneStandard(&BUCHSTABEN_MIT_TEXT);
     ASSERT_NE(nullptr, ohneStandard.getMetaWert("SValue"));
     EXPECT_TRUE(ohneStandard.getMetaWert("SValue")->empty());
-    EXPECT_TRUE(boost::any_cast<std::vector<std::string>>(*ohneStandard.getMetaWert("EnumerationOberflaechenwerte"))
-                    .empty());
+    EXPECT_TRUE(
+        boost::any_cast<std::vector<std::string>>(*ohneStandard.getMetaWert("EnumerationOberflaechenwerte")).empty());
     EXPECT_EQ("Wert $Feld.Wert$ unbekannt", ohneStandard.getFehlertextFuerEnumeration());
 
     const FormatDefinitionString offen(&FARBVORSCHLAEGE);
@@ -219,9 +213,9 @@ TEST(FormatDefinitionStringTest, PropertiesOfEachKind)
     EXPECT_TRUE(offen.getMetaWert("Fehlertext")->empty());
     EXPECT_TRUE(offen.getMetaWert("SValue")->empty());
     const OffeneEnumerationBeschreibung ohneWerte{0, nullptr};
-    EXPECT_TRUE(boost::any_cast<std::vector<std::string>>(
-                    *FormatDefinitionString(&ohneWerte).getMetaWert("EnumerationWerte"))
-                    .empty());
+    EXPECT_TRUE(
+        boost::any_cast<std::vector<std::string>>(*FormatDefinitionString(&ohneWerte).getMetaWert("EnumerationWerte"))
+            .empty());
     EXPECT_TRUE(offen.getMetaWert("Format")->empty());
 }
 
@@ -241,7 +235,8 @@ TEST(FormatDefinitionStringTest, DisplayConversionUsesTheFirstPartner)
     EXPECT_EQ("A", format.konvertiereFuerAnzeige("A", &ohne, true, nullptr));
     EXPECT_EQ("A", format.konvertiereFuerAnzeige("A", nullptr, true, nullptr));
     // Display texts beyond the values still count for the check in display form.
-    EXPECT_EQ(0, Formatpruefung(test::darstellung({{"KonvertiereEnumerationen", "j"}})).pruefe(format, "Rest").ergebnis);
+    EXPECT_EQ(0,
+              Formatpruefung(test::darstellung({{"KonvertiereEnumerationen", "j"}})).pruefe(format, "Rest").ergebnis);
 }
 
 TEST(FormatDefinitionStringTest, ClosedEnumerationsOrderByListPositionOthersByText)
@@ -258,9 +253,9 @@ TEST(FormatDefinitionStringTest, ClosedEnumerationsOrderByListPositionOthersByTe
         int ergebnis;
     };
     const Vergleich faelle[] = {
-        {&enumeration, "A", "X", 1},  {&enumeration, "X", "A", -1},   {&enumeration, "A", "Q", -1},
-        {&enumeration, "Q", "Z", 0},  {&enumeration, "X", "X", 0},    {&string, "abc", "ABD", -1},
-        {&string, "abd", "ABC", 1},   {&string, "abc", "ABC", 0},     {&offen, "rot", "Blau", 1},
+        {&enumeration, "A", "X", 1}, {&enumeration, "X", "A", -1}, {&enumeration, "A", "Q", -1},
+        {&enumeration, "Q", "Z", 0}, {&enumeration, "X", "X", 0},  {&string, "abc", "ABD", -1},
+        {&string, "abd", "ABC", 1},  {&string, "abc", "ABC", 0},   {&offen, "rot", "Blau", 1},
         {&offen, "grün", "rot", -1},
     };
     for (const Vergleich& fall : faelle) {

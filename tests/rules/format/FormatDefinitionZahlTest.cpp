@@ -30,10 +30,7 @@ struct ZahlFall {
     const ZahlBeschreibung* beschreibung;
     const char* trenner; // the display settings' decimal separator
     const char* wert;
-    int ergebnis;
-    const char* key;
-    int id;
-    const char* text; // "{F}" is the field key
+    test::Erwartung erwartung;
 };
 
 const char* const FORMAT_3 = "Das Feld '${F}$' muss vom Format '0,00' oder '-0,00' mit genau 2 Nachkommastellen sein. "
@@ -52,99 +49,146 @@ const char* const FORMAT_1_BIS_3 = "Das Feld '${F}$' muss eine Zahl mit 1 bis 3 
                                    "oder Punkte sind nicht zulässig.";
 
 const std::vector<ZahlFall> FAELLE = {
-    {&ZAHL_2, ",", "12,50", 0, "", 0, ""},
-    {&ZAHL_2, ",", "-12,50", 0, "", 0, ""},
-    {&ZAHL_2, ",", "12,5", 1, "zahlFalscheAnzahlNachkommastellen", 3, FORMAT_3},
-    {&ZAHL_2, ",", "12", 1, "zahlOhneDezimalTrenner", 3, FORMAT_3},
-    {&ZAHL_2, ",", "12.50", 1, "zahlHatUngueltigeZeichen", 3, FORMAT_3},
-    {&ZAHL_2, ",", "", 1, "zahlHatUngueltigeZeichen", 3, FORMAT_3},
-    {&ZAHL_2, ",", "1 000,00", 1, "zahlHatUngueltigeZeichen", 3, FORMAT_3},
-    {&ZAHL_2, ",", "+12,50", 1, "zahlMitPlus", 8, VORZEICHEN_NULL},
+    {&ZAHL_2, ",", "12,50", {0, "", 0, ""}},
+    {&ZAHL_2, ",", "-12,50", {0, "", 0, ""}},
+    {&ZAHL_2, ",", "12,5", {1, "zahlFalscheAnzahlNachkommastellen", 3, FORMAT_3}},
+    {&ZAHL_2, ",", "12", {1, "zahlOhneDezimalTrenner", 3, FORMAT_3}},
+    {&ZAHL_2, ",", "12.50", {1, "zahlHatUngueltigeZeichen", 3, FORMAT_3}},
+    {&ZAHL_2, ",", "", {1, "zahlHatUngueltigeZeichen", 3, FORMAT_3}},
+    {&ZAHL_2, ",", "1 000,00", {1, "zahlHatUngueltigeZeichen", 3, FORMAT_3}},
+    {&ZAHL_2, ",", "+12,50", {1, "zahlMitPlus", 8, VORZEICHEN_NULL}},
     // A plus sign before the wrong separator makes no number at all.
-    {&ZAHL_2, ",", "+12.50", 1, "zahlHatUngueltigeZeichen", 3, FORMAT_3},
-    {&ZAHL_2, ",", "-0,00", 1, "zahlNullEnthaeltVorzeichen", 10, VORZEICHEN_NULL},
+    {&ZAHL_2, ",", "+12.50", {1, "zahlHatUngueltigeZeichen", 3, FORMAT_3}},
+    {&ZAHL_2, ",", "-0,00", {1, "zahlNullEnthaeltVorzeichen", 10, VORZEICHEN_NULL}},
     // Sixteen digits fail before the missing separator is noticed; fifteen with sign and separator pass.
-    {&ZAHL_2, ",", "9999999999999999", 1, "stelligkeitZuLang", 6, STELLEN_15},
-    {&ZAHL_2, ",", "-9999999999999,99", 0, "", 0, ""},
-    {&ZAHL_2, ",", "1234567890123456789012345678901234567890,00", 1, "stelligkeitZuLang", 6, STELLEN_15},
-    {&ZAHL_2, ".", "12.50", 0, "", 0, ""},
-    {&ZAHL_2, ".", "12,50", 1, "zahlHatUngueltigeZeichen", 3,
-     "Das Feld '${F}$' muss vom Format '0.00' oder '-0.00' mit genau 2 Nachkommastellen sein. Leerzeichen oder "
-     "Kommata sind nicht zulässig."},
-    {&ZAHL_2_OHNE_VORZEICHEN, ",", "12,5", 1, "zahlFalscheAnzahlNachkommastellen", 2,
-     "Das Feld '${F}$' muss vom Format '0,00' mit genau 2 Nachkommastellen sein. Leerzeichen oder Punkte sind nicht "
-     "zulässig."},
-    {&ZAHL_2_OHNE_VORZEICHEN, ",", "-12,50", 1, "zahlMitVorzeichen", 7, OHNE_VORZEICHEN},
-    {&ZAHL_2_OHNE_VORZEICHEN, ",", "+1,00", 1, "zahlMitPlus", 7, OHNE_VORZEICHEN},
+    {&ZAHL_2, ",", "9999999999999999", {1, "stelligkeitZuLang", 6, STELLEN_15}},
+    {&ZAHL_2, ",", "-9999999999999,99", {0, "", 0, ""}},
+    {&ZAHL_2, ",", "1234567890123456789012345678901234567890,00", {1, "stelligkeitZuLang", 6, STELLEN_15}},
+    {&ZAHL_2, ".", "12.50", {0, "", 0, ""}},
+    {&ZAHL_2,
+     ".",
+     "12,50",
+     {1, "zahlHatUngueltigeZeichen", 3,
+      "Das Feld '${F}$' muss vom Format '0.00' oder '-0.00' mit genau 2 Nachkommastellen sein. Leerzeichen oder "
+      "Kommata sind nicht zulässig."}},
+    {&ZAHL_2_OHNE_VORZEICHEN,
+     ",",
+     "12,5",
+     {1, "zahlFalscheAnzahlNachkommastellen", 2,
+      "Das Feld '${F}$' muss vom Format '0,00' mit genau 2 Nachkommastellen sein. Leerzeichen oder Punkte sind nicht "
+      "zulässig."}},
+    {&ZAHL_2_OHNE_VORZEICHEN, ",", "-12,50", {1, "zahlMitVorzeichen", 7, OHNE_VORZEICHEN}},
+    {&ZAHL_2_OHNE_VORZEICHEN, ",", "+1,00", {1, "zahlMitPlus", 7, OHNE_VORZEICHEN}},
     // A plain number that allows zero reports a signed zero as a sign.
-    {&ZAHL_2_OHNE_VORZEICHEN, ",", "-0,00", 1, "zahlMitVorzeichen", 7, OHNE_VORZEICHEN},
-    {&ZAHL_BIS_2, ",", "1", 0, "", 0, ""},
-    {&ZAHL_BIS_2, ",", "1,5", 0, "", 0, ""},
-    {&ZAHL_BIS_2, ",", "1,55", 0, "", 0, ""},
-    {&ZAHL_BIS_2, ",", "1,555", 1, "zahlFalscheAnzahlNachkommastellen", 4,
-     "Das Feld '${F}$' muss eine Zahl mit 0 bis 2 Nachkommastellen sein. Leerzeichen oder Punkte sind nicht "
-     "zulässig."},
-    {&ZAHL_BIS_2, ",", "0,4", 1, "zahlZuKlein", 20,
-     "Der im Feld '${F}$' eingegebene Wert muss größer oder gleich 0,5 sein."},
-    {&ZAHL_BIS_2, ".", "0.4", 1, "zahlZuKlein", 20,
-     "Der im Feld '${F}$' eingegebene Wert muss größer oder gleich 0.5 sein."},
-    {&ZAHL_BIS_2, ",", "1000,5", 1, "zahlZuGross", 21,
-     "Der im Feld '${F}$' eingegebene Wert muss kleiner oder gleich 1000,25 sein."},
-    {&ZAHL_BIS_2, ",", "1000,25", 0, "", 0, ""},
-    {&ZAHL_BIS_2, ",", "12345", 1, "zahlZuvieleVorkommastellen", 12,
-     "Das Feld '${F}$' darf maximal 4 Vorkommastellen und ein negatives Vorzeichen enthalten."},
+    {&ZAHL_2_OHNE_VORZEICHEN, ",", "-0,00", {1, "zahlMitVorzeichen", 7, OHNE_VORZEICHEN}},
+    {&ZAHL_BIS_2, ",", "1", {0, "", 0, ""}},
+    {&ZAHL_BIS_2, ",", "1,5", {0, "", 0, ""}},
+    {&ZAHL_BIS_2, ",", "1,55", {0, "", 0, ""}},
+    {&ZAHL_BIS_2,
+     ",",
+     "1,555",
+     {1, "zahlFalscheAnzahlNachkommastellen", 4,
+      "Das Feld '${F}$' muss eine Zahl mit 0 bis 2 Nachkommastellen sein. Leerzeichen oder Punkte sind nicht "
+      "zulässig."}},
+    {&ZAHL_BIS_2,
+     ",",
+     "0,4",
+     {1, "zahlZuKlein", 20, "Der im Feld '${F}$' eingegebene Wert muss größer oder gleich 0,5 sein."}},
+    {&ZAHL_BIS_2,
+     ".",
+     "0.4",
+     {1, "zahlZuKlein", 20, "Der im Feld '${F}$' eingegebene Wert muss größer oder gleich 0.5 sein."}},
+    {&ZAHL_BIS_2,
+     ",",
+     "1000,5",
+     {1, "zahlZuGross", 21, "Der im Feld '${F}$' eingegebene Wert muss kleiner oder gleich 1000,25 sein."}},
+    {&ZAHL_BIS_2, ",", "1000,25", {0, "", 0, ""}},
+    {&ZAHL_BIS_2,
+     ",",
+     "12345",
+     {1, "zahlZuvieleVorkommastellen", 12,
+      "Das Feld '${F}$' darf maximal 4 Vorkommastellen und ein negatives Vorzeichen enthalten."}},
     // Too long is found before too small.
-    {&ZAHL_BIS_2, ",", "-9999,99", 1, "zahlZuLang", 19, "Das Feld '${F}$' darf maximal 7 Zeichen enthalten."},
-    {&ZAHL_BIS_2, ",", "05", 1, "zahlHatFuehrendeNullen", 17, FUEHRENDE_NULLEN},
-    {&ZAHL_BIS_2_NULLEN, ",", "0", 0, "", 0, ""},
-    {&ZAHL_BIS_2_NULLEN, ",", "0,5", 0, "", 0, ""},
-    {&ZAHL_BIS_2_NULLEN, ",", "-05", 1, "zahlHatFuehrendeNullen", 17, FUEHRENDE_NULLEN},
-    {&ZAHL_BIS_2_NULLEN, ",", "-0", 1, "zahlNullEnthaeltVorzeichen", 10, VORZEICHEN_NULL},
-    {&ZAHL_1_BIS_3, ",", "1,5", 0, "", 0, ""},
-    {&ZAHL_1_BIS_3, ",", "1,555", 0, "", 0, ""},
-    {&ZAHL_1_BIS_3, ",", "1,5555", 1, "zahlFalscheAnzahlNachkommastellen", 4, FORMAT_1_BIS_3},
-    {&ZAHL_1_BIS_3, ",", "1", 1, "zahlOhneDezimalTrenner", 4, FORMAT_1_BIS_3},
-    {&ZAHL_BELIEBIG, ",", "1,23456", 0, "", 0, ""},
-    {&ZAHL_BELIEBIG, ",", "12", 0, "", 0, ""},
-    {&ZAHL_BELIEBIG, ",", "1,2,3", 1, "zahlHatUngueltigeZeichen", 5,
-     "Das Feld '${F}$' muss eine Zahl sein. Leerzeichen oder Punkte sind nicht zulässig."},
-    {&GANZZAHL, ",", "250", 0, "", 0, ""},
-    {&GANZZAHL, ",", "1,5", 1, "zahlHatDezimalTrenner", 9, GANZZAHLIG},
-    {&GANZZAHL, ",", "x", 1, "zahlHatUngueltigeZeichen", 1, GANZZAHLIG},
-    {&GANZZAHL, ",", "-5", 1, "zahlMitVorzeichen", 7, OHNE_VORZEICHEN},
-    {&GANZZAHL, ",", "1000", 1, "zahlZuvieleVorkommastellen", 13, "Das Feld '${F}$' darf maximal 3 Stellen enthalten."},
-    {&GANZZAHL, ",", "0", 1, "zahlIstNull", 15, GROESSER_NULL},
-    {&GANZZAHL, ",", "012", 1, "zahlHatFuehrendeNullen", 17, FUEHRENDE_NULLEN},
-    {&GANZZAHL, ",", "5", 1, "zahlZuKurz", 18, "Das Feld '${F}$' muss mindestens 2 Zeichen enthalten."},
-    {&GANZZAHL, ",", "15", 1, "zahlZuKlein", 20, "Der im Feld '${F}$' eingegebene Wert muss größer oder gleich 20 sein."},
-    {&GANZZAHL, ",", "501", 1, "zahlZuGross", 21,
-     "Der im Feld '${F}$' eingegebene Wert muss kleiner oder gleich 500 sein."},
-    {&BETRAG_OHNE_CENT, ",", "1234", 0, "", 0, ""},
-    {&BETRAG_OHNE_CENT, ",", "-0", 1, "zahlIstNull", 15, GROESSER_NULL},
-    {&BETRAG_OHNE_CENT, ",", "-5", 1, "zahlMitVorzeichen", 24, BETRAG_VORZEICHEN},
-    {&BETRAG_OHNE_CENT, ",", "+5", 1, "zahlMitPlus", 24, BETRAG_VORZEICHEN},
-    {&BETRAG_OHNE_CENT, ",", "0", 1, "zahlIstNull", 15, GROESSER_NULL},
-    {&BETRAG_OHNE_CENT, ",", "5,00", 1, "zahlHatDezimalTrenner", 22,
-     "Feld '${F}$': Volle Geldbeträge müssen als Ziffernfolge ohne Punkt, Leerzeichen oder Komma eingetragen werden. "
-     "Negative Geldbeträge sind nicht zulässig."},
-    {&BETRAG_MIT_CENT, ",", "1234,56", 0, "", 0, ""},
-    {&BETRAG_MIT_CENT, ",", "0,00", 0, "", 0, ""},
-    {&BETRAG_MIT_CENT, ",", "1234,5", 1, "zahlFalscheAnzahlNachkommastellen", 35,
-     "Feld '${F}$': Geldbeträge müssen vom Format '0,00' oder '-0,00' mit genau 2 Nachkommastellen sein. Leerzeichen "
-     "oder Punkte sind nicht zulässig."},
-    {&BETRAG_MIT_CENT, ",", "-0,00", 1, "zahlNullEnthaeltVorzeichen", 38,
-     "Feld '${F}$': Unzulässiges Vorzeichen. Der Betrag 0,00 sowie positive Beträge müssen ohne Vorzeichen "
-     "eingegeben werden."},
-    {&BETRAG_MIT_CENT, ".", "+1.00", 1, "zahlMitPlus", 37,
-     "Feld '${F}$': Unzulässiges Vorzeichen. Der Betrag 0.00 sowie positive Beträge müssen ohne Vorzeichen "
-     "eingetragen werden."},
-    {&BETRAG_MIT_CENT, ",", "123456,00", 1, "zahlZuvieleVorkommastellen", 40,
-     "Das Feld '${F}$' darf maximal 5 Vorkommastellen und ein negatives Vorzeichen enthalten."},
-    {&BETRAG_MIT_CENT, ",", "01,00", 1, "zahlHatFuehrendeNullen", 41, FUEHRENDE_NULLEN},
+    {&ZAHL_BIS_2, ",", "-9999,99", {1, "zahlZuLang", 19, "Das Feld '${F}$' darf maximal 7 Zeichen enthalten."}},
+    {&ZAHL_BIS_2, ",", "05", {1, "zahlHatFuehrendeNullen", 17, FUEHRENDE_NULLEN}},
+    {&ZAHL_BIS_2_NULLEN, ",", "0", {0, "", 0, ""}},
+    {&ZAHL_BIS_2_NULLEN, ",", "0,5", {0, "", 0, ""}},
+    {&ZAHL_BIS_2_NULLEN, ",", "-05", {1, "zahlHatFuehrendeNullen", 17, FUEHRENDE_NULLEN}},
+    {&ZAHL_BIS_2_NULLEN, ",", "-0", {1, "zahlNullEnthaeltVorzeichen", 10, VORZEICHEN_NULL}},
+    {&ZAHL_1_BIS_3, ",", "1,5", {0, "", 0, ""}},
+    {&ZAHL_1_BIS_3, ",", "1,555", {0, "", 0, ""}},
+    {&ZAHL_1_BIS_3, ",", "1,5555", {1, "zahlFalscheAnzahlNachkommastellen", 4, FORMAT_1_BIS_3}},
+    {&ZAHL_1_BIS_3, ",", "1", {1, "zahlOhneDezimalTrenner", 4, FORMAT_1_BIS_3}},
+    {&ZAHL_BELIEBIG, ",", "1,23456", {0, "", 0, ""}},
+    {&ZAHL_BELIEBIG, ",", "12", {0, "", 0, ""}},
+    {&ZAHL_BELIEBIG,
+     ",",
+     "1,2,3",
+     {1, "zahlHatUngueltigeZeichen", 5,
+      "Das Feld '${F}$' muss eine Zahl sein. Leerzeichen oder Punkte sind nicht zulässig."}},
+    {&GANZZAHL, ",", "250", {0, "", 0, ""}},
+    {&GANZZAHL, ",", "1,5", {1, "zahlHatDezimalTrenner", 9, GANZZAHLIG}},
+    {&GANZZAHL, ",", "x", {1, "zahlHatUngueltigeZeichen", 1, GANZZAHLIG}},
+    {&GANZZAHL, ",", "-5", {1, "zahlMitVorzeichen", 7, OHNE_VORZEICHEN}},
+    {&GANZZAHL,
+     ",",
+     "1000",
+     {1, "zahlZuvieleVorkommastellen", 13, "Das Feld '${F}$' darf maximal 3 Stellen enthalten."}},
+    {&GANZZAHL, ",", "0", {1, "zahlIstNull", 15, GROESSER_NULL}},
+    {&GANZZAHL, ",", "012", {1, "zahlHatFuehrendeNullen", 17, FUEHRENDE_NULLEN}},
+    {&GANZZAHL, ",", "5", {1, "zahlZuKurz", 18, "Das Feld '${F}$' muss mindestens 2 Zeichen enthalten."}},
+    {&GANZZAHL,
+     ",",
+     "15",
+     {1, "zahlZuKlein", 20, "Der im Feld '${F}$' eingegebene Wert muss größer oder gleich 20 sein."}},
+    {&GANZZAHL,
+     ",",
+     "501",
+     {1, "zahlZuGross", 21, "Der im Feld '${F}$' eingegebene Wert muss kleiner oder gleich 500 sein."}},
+    {&BETRAG_OHNE_CENT, ",", "1234", {0, "", 0, ""}},
+    {&BETRAG_OHNE_CENT, ",", "-0", {1, "zahlIstNull", 15, GROESSER_NULL}},
+    {&BETRAG_OHNE_CENT, ",", "-5", {1, "zahlMitVorzeichen", 24, BETRAG_VORZEICHEN}},
+    {&BETRAG_OHNE_CENT, ",", "+5", {1, "zahlMitPlus", 24, BETRAG_VORZEICHEN}},
+    {&BETRAG_OHNE_CENT, ",", "0", {1, "zahlIstNull", 15, GROESSER_NULL}},
+    {&BETRAG_OHNE_CENT,
+     ",",
+     "5,00",
+     {1, "zahlHatDezimalTrenner", 22,
+      "Feld '${F}$': Volle Geldbeträge müssen als Ziffernfolge ohne Punkt, Leerzeichen oder Komma eingetragen werden. "
+      "Negative Geldbeträge sind nicht zulässig."}},
+    {&BETRAG_MIT_CENT, ",", "1234,56", {0, "", 0, ""}},
+    {&BETRAG_MIT_CENT, ",", "0,00", {0, "", 0, ""}},
+    {&BETRAG_MIT_CENT,
+     ",",
+     "1234,5",
+     {1, "zahlFalscheAnzahlNachkommastellen", 35,
+      "Feld '${F}$': Geldbeträge müssen vom Format '0,00' oder '-0,00' mit genau 2 Nachkommastellen sein. Leerzeichen "
+      "oder Punkte sind nicht zulässig."}},
+    {&BETRAG_MIT_CENT,
+     ",",
+     "-0,00",
+     {1, "zahlNullEnthaeltVorzeichen", 38,
+      "Feld '${F}$': Unzulässiges Vorzeichen. Der Betrag 0,00 sowie positive Beträge müssen ohne Vorzeichen "
+      "eingegeben werden."}},
+    {&BETRAG_MIT_CENT,
+     ".",
+     "+1.00",
+     {1, "zahlMitPlus", 37,
+      "Feld '${F}$': Unzulässiges Vorzeichen. Der Betrag 0.00 sowie positive Beträge müssen ohne Vorzeichen "
+      "eingetragen werden."}},
+    {&BETRAG_MIT_CENT,
+     ",",
+     "123456,00",
+     {1, "zahlZuvieleVorkommastellen", 40,
+      "Das Feld '${F}$' darf maximal 5 Vorkommastellen und ein negatives Vorzeichen enthalten."}},
+    {&BETRAG_MIT_CENT, ",", "01,00", {1, "zahlHatFuehrendeNullen", 41, FUEHRENDE_NULLEN}},
     // Without given places a money amount takes the texts of amounts without cents.
-    {&BETRAG_OFFEN, ",", "x", 1, "zahlHatUngueltigeZeichen", 23,
-     "Feld '${F}$': Volle Geldbeträge müssen als Ziffernfolge ohne Punkt, Leerzeichen oder Komma eingetragen werden. "
-     "Negativen Geldbeträgen ist ein negatives Vorzeichen voranzustellen."},
+    {&BETRAG_OFFEN,
+     ",",
+     "x",
+     {1, "zahlHatUngueltigeZeichen", 23,
+      "Feld '${F}$': Volle Geldbeträge müssen als Ziffernfolge ohne Punkt, Leerzeichen oder Komma eingetragen werden. "
+      "Negativen Geldbeträgen ist ein negatives Vorzeichen voranzustellen."}},
 };
 
 TEST(FormatDefinitionZahlTest, FirstFailingStepDecidesKeyAndMessage)
@@ -153,14 +197,7 @@ TEST(FormatDefinitionZahlTest, FirstFailingStepDecidesKeyAndMessage)
         SCOPED_TRACE(std::string(fall.wert) + " with separator " + fall.trenner);
         const FormatDefinitionZahl format(fall.beschreibung);
         const Formatpruefung pruefung(test::darstellung({{"DezimalTrenner", fall.trenner}}));
-        const test::Meldung meldung = pruefung.pruefe(format, fall.wert);
-        EXPECT_EQ(fall.ergebnis, meldung.ergebnis);
-        EXPECT_EQ(fall.ergebnis == 0 ? 0 : 1, meldung.anzahl);
-        EXPECT_EQ(fall.key, meldung.key);
-        EXPECT_EQ(pruefung.mitFeld(fall.text), meldung.text);
-        if (fall.id != 0) {
-            EXPECT_TRUE(test::istKatalogtext(meldung.text, fall.id)) << "catalogue id " << fall.id;
-        }
+        test::erwarte(pruefung, pruefung.pruefe(format, fall.wert), fall.erwartung);
     }
 }
 

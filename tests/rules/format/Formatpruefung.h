@@ -2,6 +2,8 @@
 // reported: the result, the error key and the finished message.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <regex>
 #include <string>
 #include <vector>
@@ -22,8 +24,8 @@ namespace ravlinrules_52_0::test {
 
 struct Meldung {
     int ergebnis = 0;
-    int anzahl = 0;    // the number of reports
-    std::string key;   // of the first report
+    int anzahl = 0;  // the number of reports
+    std::string key; // of the first report
     std::string text;
 };
 
@@ -90,6 +92,26 @@ inline bool istKatalogtext(const std::string& meldung, int id)
     }
     woertlich(position, katalogtext.size());
     return std::regex_match(meldung, std::regex(muster));
+}
+
+// What a check of one value is expected to report: no report for the result 0; otherwise one report with the key
+// and the message ("{F}" standing for the field key), which is the catalogue's text of `id` unless `id` is 0.
+struct Erwartung {
+    int ergebnis;
+    const char* key;
+    int id;
+    const char* text;
+};
+
+inline void erwarte(const Formatpruefung& pruefung, const Meldung& meldung, const Erwartung& erwartung)
+{
+    EXPECT_EQ(erwartung.ergebnis, meldung.ergebnis);
+    EXPECT_EQ(erwartung.ergebnis == 0 ? 0 : 1, meldung.anzahl);
+    EXPECT_EQ(erwartung.key, meldung.key);
+    EXPECT_EQ(pruefung.mitFeld(erwartung.text), meldung.text);
+    if (erwartung.id != 0) {
+        EXPECT_TRUE(istKatalogtext(meldung.text, erwartung.id)) << "catalogue id " << erwartung.id;
+    }
 }
 
 } // namespace ravlinrules_52_0::test

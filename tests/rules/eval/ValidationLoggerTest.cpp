@@ -18,10 +18,20 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::MatchesRegex;
 using ::testing::IsEmpty;
-using Lines = std::vector<std::string>;
 
 class ValidationLoggerTest : public ::testing::Test {
 protected:
+    // The three rule messages, for a field of a data view; returns what regelFeuert answers.
+    bool reportRules()
+    {
+        const RtExternalIdentifier id("/Kunde/Betrag", {1, 2}, 3);
+        DatenImpl daten;
+        logger.regelNichtAusgewertet("R1", "Kein Wert.");
+        const bool fired = logger.regelFeuert("R2", &id, &daten);
+        logger.regelWirdGeprueft("R3");
+        return fired;
+    }
+
     testing::RecordingRuntimeLogger target;
     ValidationLogger logger{target};
 };
@@ -29,11 +39,7 @@ protected:
 TEST_F(ValidationLoggerTest, RuleMessagesNeedTracingAndGoOutAtTheirLevels)
 {
     target.traceOn = true;
-    const RtExternalIdentifier id("/Kunde/Betrag", {1, 2}, 3);
-    DatenImpl daten;
-    logger.regelNichtAusgewertet("R1", "Kein Wert.");
-    EXPECT_TRUE(logger.regelFeuert("R2", &id, &daten));
-    logger.regelWirdGeprueft("R3");
+    EXPECT_TRUE(reportRules());
     EXPECT_THAT(target.lines, ElementsAre("debug Regel <R1> wird nicht ausgewertet. Kein Wert.",
                                           "debug Regel 'R2' feuert fuer '/[3]/Kunde[1]/Betrag[2]'",
                                           "trace Regel 'R3' wird geprueft."));
@@ -43,11 +49,7 @@ TEST_F(ValidationLoggerTest, RuleMessagesStaySilentWithoutTracingEvenWithDebugOn
 {
     target.debugOn = true;
     target.infoOn = true;
-    const RtExternalIdentifier id("/Kunde/Betrag", {1, 2}, 3);
-    DatenImpl daten;
-    logger.regelNichtAusgewertet("R1", "Kein Wert.");
-    EXPECT_FALSE(logger.regelFeuert("R2", &id, &daten));
-    logger.regelWirdGeprueft("R3");
+    EXPECT_FALSE(reportRules());
     logger.logDauer("Pruefung", logger.startZeit());
     logger.logDauerMitIndex("Pruefung", 3, ValidationLogger::TimePoint());
     EXPECT_THAT(target.lines, IsEmpty());

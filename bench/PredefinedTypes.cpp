@@ -29,6 +29,10 @@ const std::vector<Row>& rows() {
         {"Steuernummer/toDataForm", "Steuernummer", Operation::ToDataForm, "12/123/45676@28"},
         {"Steuernummer/toDisplayForm", "Steuernummer", Operation::ToDisplayForm, "2812012345676"},
         {"Bundessteuernummer/check", "Bundessteuernummer", Operation::Check, "9116081508157"},
+        {"EinheitswertAktenzeichen/check", "EinheitswertAktenzeichen", Operation::Check, "9102481508151234566"},
+        {"EinheitswertAktenzeichen/checkCityState", "EinheitswertAktenzeichen", Operation::Check, "2457012345679"},
+        {"EinheitswertAktenzeichen/toDataForm", "EinheitswertAktenzeichen", Operation::ToDataForm,
+         "102-815-0815-123-456-6@BY"},
     };
     return table;
 }

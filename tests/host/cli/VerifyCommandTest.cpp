@@ -39,6 +39,19 @@ TEST(VerifyCommand, PrintsIdKeyAndValuePerValue) {
          "1001\tungueltigeSteuernummer\t12/345@30\t12/345@30\t"
          "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.\n"},
         {"verify --data Bundessteuernummer 9116081508157", "0\t\t9116081508157\t9116081508157\t\n"},
+        {"verify EinheitswertAktenzeichen 9102481508151234566 9102481508151234565 9181481508151234565 "
+         "9102081508151234566 12",
+         "0\t\t9102481508151234566\n"
+         "1603\tungueltigesEinheitswertAktenzeichen\t9102481508151234565\n"
+         "1602\tungueltigesEinheitswertAktenzeichen\t9181481508151234565\n"
+         "1606\tungueltigesEinheitswertAktenzeichen\t9102081508151234566\n"
+         "1601\tungueltigesEinheitswertAktenzeichen\t12\n"},
+        {"verify --data EinheitswertAktenzeichen 102-815-0815-123-456-6@BY 102-815-0815-123-456-6@XY",
+         "0\t\t102-815-0815-123-456-6@BY\t9102481508151234566\t\n"
+         "1601\tungueltigesEinheitswertAktenzeichen\t102-815-0815-123-456-6@XY\t102-815-0815-123-456-6@XY\t"
+         "Sie haben ein ungültiges Aktenzeichen angegeben.\n"},
+        {"verify --display EinheitswertAktenzeichen 2457012345679",
+         "0\t\t2457012345679\t5712345679@HB\t\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

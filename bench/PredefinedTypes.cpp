@@ -1,5 +1,6 @@
-// The predefined field types through the verifier factory, with the example tax-office data: one
-// benchmark per row of the table below. The first run of each row warms the compiled patterns.
+// Time per value of every predefined field type on typical valid values, through the factory as the field
+// formats call it. One benchmark per row of the table; the patterns and tables a verifier builds on its first
+// check are built before timing starts. The tax-number types read the example tax-office data of the host.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,60 +8,90 @@
 
 #include "host/defdaten/DefdatenSteuernummer.h"
 #include "rules/verifier/FeldtypVordefiniertFactory.h"
+#include "rules/verifier/IDefdatenSteuernummer.h"
 
 namespace {
 
-using ravlinrules_52_0::FeldtypVordefiniertFactory;
-using ravlinrules_52_0::IFeldtypVordefiniert;
+using namespace ravlinrules_52_0;
 
 enum class Operation { Check, ToDataForm, ToDisplayForm };
 
-struct Row {
-    const char* name;
+struct Fall {
     const char* typName;
-    Operation operation;
     const char* wert;
+    // For the types that read the tax-office data.
+    const IDefdatenSteuernummer* defdaten = nullptr;
+    Operation operation = Operation::Check;
 };
 
-const std::vector<Row>& rows() {
-    static const std::vector<Row> table{
-        {"Steuernummer/check", "Steuernummer", Operation::Check, "2812012345676"},
-        {"Steuernummer/checkInvalid", "Steuernummer", Operation::Check, "2812012345675"},
-        {"Steuernummer/toDataForm", "Steuernummer", Operation::ToDataForm, "12/123/45676@28"},
-        {"Steuernummer/toDisplayForm", "Steuernummer", Operation::ToDisplayForm, "2812012345676"},
-        {"Bundessteuernummer/check", "Bundessteuernummer", Operation::Check, "9116081508157"},
-        {"EinheitswertAktenzeichen/check", "EinheitswertAktenzeichen", Operation::Check, "9102481508151234566"},
-        {"EinheitswertAktenzeichen/checkCityState", "EinheitswertAktenzeichen", Operation::Check, "2457012345679"},
-        {"EinheitswertAktenzeichen/toDataForm", "EinheitswertAktenzeichen", Operation::ToDataForm,
-         "102-815-0815-123-456-6@BY"},
-    };
-    return table;
+const char* name(Operation operation)
+{
+    switch (operation) {
+    case Operation::Check:
+        return "BM_Check/";
+    case Operation::ToDataForm:
+        return "BM_ToDataForm/";
+    case Operation::ToDisplayForm:
+        return "BM_ToDisplayForm/";
+    }
+    return "";
 }
 
-void run(benchmark::State& state, const Row& row) {
-    const IFeldtypVordefiniert& verifier = FeldtypVordefiniertFactory::instance().getVerifier(row.typName);
-    const auto* defdaten = &tovi::host::DefdatenSteuernummer::instance();
-    const std::string wert = row.wert;
+const std::vector<Fall>& faelle()
+{
+    const IDefdatenSteuernummer* beispiel = &tovi::host::DefdatenSteuernummer::instance();
+    static const std::vector<Fall> tabelle{
+        {"EMail", "hanna.quirlbach@ostwerk.example.de"},
+        {"IBAN", "DE31123456780004711815"},
+        {"IBAN", "FR4812345678901234567890123"},
+        {"BIC", "ZORBDEHHXXX"},
+        {"IBANinternational", "DE31123456780004711815"},
+        {"IBANinternational", "BR0635897932358973589793238D9"},
+        {"Steuernummer", "2812012345676", beispiel},
+        {"Steuernummer", "12/123/45676@28", beispiel, Operation::ToDataForm},
+        {"Steuernummer", "2812012345676", beispiel, Operation::ToDisplayForm},
+        {"Bundessteuernummer", "9116081508157", beispiel},
+        {"EinheitswertAktenzeichen", "9102481508151234566", beispiel},
+        {"EinheitswertAktenzeichen", "2457012345679", beispiel},
+        {"EinheitswertAktenzeichen", "102-815-0815-123-456-6@BY", beispiel, Operation::ToDataForm},
+    };
+    return tabelle;
+}
+
+// The check's id, or for a conversion 0 when it gives no error text.
+int fuehreAus(const IFeldtypVordefiniert& verifier, const std::string& wert, const Fall& fall)
+{
+    switch (fall.operation) {
+    case Operation::Check:
+        return verifier.check(wert, fall.defdaten);
+    case Operation::ToDataForm:
+        return verifier.convertToDataForm(wert, fall.defdaten).second.empty() ? 0 : 1;
+    case Operation::ToDisplayForm:
+        return verifier.convertToDisplayForm(wert, fall.defdaten).second.empty() ? 0 : 1;
+    }
+    return 1;
+}
+
+void pruefe(benchmark::State& state, const Fall& fall)
+{
+    const IFeldtypVordefiniert& verifier = FeldtypVordefiniertFactory::instance().getVerifier(fall.typName);
+    const std::string wert = fall.wert;
+    if (fuehreAus(verifier, wert, fall) != 0) {
+        state.SkipWithError("the value is not valid");
+        return;
+    }
     for (auto _ : state) {
-        switch (row.operation) {
-        case Operation::Check:
-            benchmark::DoNotOptimize(verifier.check(wert, defdaten));
-            break;
-        case Operation::ToDataForm:
-            benchmark::DoNotOptimize(verifier.convertToDataForm(wert, defdaten));
-            break;
-        case Operation::ToDisplayForm:
-            benchmark::DoNotOptimize(verifier.convertToDisplayForm(wert, defdaten));
-            break;
-        }
+        benchmark::DoNotOptimize(fuehreAus(verifier, wert, fall));
     }
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    for (const Row& row : rows()) {
-        benchmark::RegisterBenchmark(row.name, [&row](benchmark::State& state) { run(state, row); });
+int main(int argc, char** argv)
+{
+    for (const Fall& fall : faelle()) {
+        benchmark::RegisterBenchmark((name(fall.operation) + std::string(fall.typName) + "/" + fall.wert).c_str(),
+                                     pruefe, fall);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -24,6 +24,7 @@ TEST(IdNrVerifierTest, LengthInBytesComesFirst)
         {"8609574271X", 701, "eleven characters with a letter"},
         {"860957427 9", 701, "blank"},
         {"+8609574271", 701, "sign"},
+        {"8609574271\xff", 701, "invalid UTF-8"},
     });
 }
 
@@ -36,6 +37,7 @@ TEST(IdNrVerifierTest, DigitFrequencyRule)
         {"12345678903", 702, "every digit different"},
         {"11223456785", 702, "two digits repeat"},
         {"11112345678", 702, "one digit four times"},
+        {"12131415674", 702, "one digit four times, never in a row"},
         {"11123456786", 702, "one digit three times in a row"},
         {"21113456785", 702, "three times in a row, not at the start"},
         // Only the first ten digits count: the check digit 1 makes no second 1.

@@ -4,11 +4,21 @@
 #include <vector>
 
 #include "rules/verifier/BICVerifier.h"
+#include "rules/verifier/BundesfinanzamtsnummerVerifier.h"
 #include "rules/verifier/BundessteuernummerVerifier.h"
+#include "rules/verifier/DatumMMJJVerifier.h"
+#include "rules/verifier/DatumTTMMJJVerifier.h"
+#include "rules/verifier/DeutscheUStIdNrVerifier.h"
 #include "rules/verifier/EMailVerifier.h"
 #include "rules/verifier/IBANVerifier.h"
 #include "rules/verifier/IBANinternationalVerifier.h"
+#include "rules/verifier/IdNrVerifier.h"
+#include "rules/verifier/LaenderkuerzelVerifier.h"
 #include "rules/verifier/SteuernummerVerifier.h"
+#include "rules/verifier/StrafAzVerifier.h"
+#include "rules/verifier/UStIdNrVerifier.h"
+#include "rules/verifier/WIdNrUVerifier.h"
+#include "rules/verifier/WIdNrVerifier.h"
 
 namespace ravlinrules_52_0 {
 namespace {
@@ -36,11 +46,21 @@ struct Row {
 // "WirtschaftsIdentifikationsnummerU", "IBANinternational".
 const std::vector<Row>& rows() {
     static const std::vector<Row> table{
+        {"IDNr", &singleton<IdNrVerifier>},
         {"Steuernummer", &steuernummerVerifier},
+        {"Bundesfinanzamtsnummer", &singleton<BundesfinanzamtsnummerVerifier>},
+        {"Laenderkuerzel", &singleton<LaenderkuerzelVerifier>},
+        {"UStIdNr", &singleton<UStIdNrVerifier>},
         {"Bundessteuernummer", &singleton<BundessteuernummerVerifier>},
         {"EMail", &singleton<EMailVerifier>},
         {"IBAN", &singleton<IBANVerifier>},
         {"BIC", &singleton<BICVerifier>},
+        {"DATUM_MMJJ", &singleton<DatumMMJJVerifier>},
+        {"DATUM_TTMMJJ", &singleton<DatumTTMMJJVerifier>},
+        {"deutscheUStIdNr", &singleton<DeutscheUStIdNrVerifier>},
+        {"WirtschaftsIdentifikationsnummer", &singleton<WIdNrVerifier>},
+        {"StrafAktenzeichen", &singleton<StrafAzVerifier>},
+        {"WirtschaftsIdentifikationsnummerU", &singleton<WIdNrUVerifier>},
         {"IBANinternational", &singleton<IBANinternationalVerifier>},
     };
     return table;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes GoldenFehlertexte.h: every numbered message of the formal-error catalogue as the lookups must
-return it after the placeholder translation. The messages below are copied by hand from the catalogue's
-definition, independently of Fehlerkatalog.json and of the C++ translation, so the test compares two
+return it after the placeholder translation. The messages below are copied from the catalogue's definition,
+kept apart from Fehlerkatalog.json and from the C++ translation, so the test compares two
 separate sources. Run it from this folder after a deliberate change of a message:
     python3 make_golden_fehlertexte.py > GoldenFehlertexte.h
 """

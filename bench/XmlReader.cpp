@@ -2,11 +2,14 @@
 // Base64 content), read at the paths the plug-in registers, beside a bare progressive SAX2 parse
 // of the same buffer with the same parser features and an empty handler.
 //
+// Also the reader's start-tag scan on its own over the same buffer.
+//
 // Counters: bytes_per_second, and peak_heap: the most heap bytes in use during one reading beyond
 // what was in use before it (the buffer itself is not counted; values are ranges into it).
 #include "bench/BareSax2Parse.h"
 #include "bench/XmlReaderPaths.h"
 #include "util/xml/XmlReader.h"
+#include "util/xml/internal/StartTagScanner.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -140,10 +143,26 @@ void BM_BareSax2Parse(benchmark::State& state)
     measure(state, [](const std::string& xml) { tovi::bench::bareSax2Parse(xml); });
 }
 
+// The reader's start-tag scan on its own, in chunks of the parser's raw-buffer size: its share of
+// BM_ReadXmlPaths.
+void BM_StartTagScan(benchmark::State& state)
+{
+    static constexpr std::size_t kChunk = 48 * 1024;
+    measure(state, [](const std::string& xml) {
+        tovi::util::xml::internal::StartTagScanner scanner;
+        for (std::size_t pos = 0; pos < xml.size(); pos += kChunk) {
+            const std::size_t length = std::min(kChunk, xml.size() - pos);
+            if (scanner.scan(xml.data() + pos, length) != length)
+                throw std::runtime_error("benchmark data set refused: " + scanner.getViolation());
+        }
+    });
+}
+
 // Medians of several runs; on a busy machine add --benchmark_enable_random_interleaving=true so that
 // both see the same load.
 BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadXmlPaths)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartTagScan)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -13,9 +13,8 @@ namespace tovi::host::cli {
 int runCheck(CommandContext& context)
 {
     const DatensatzOptions options = parseDatensatzOptions(context.arguments, false);
-    const auto datensatz = loadDatensatz(options);
-    const auto service = prepareService(context, options, datensatz->getKopf().getDatenart());
-    const int result = service->checkDatensatz(datensatz.get(), 0);
+    const DatensatzRun run = prepareRun(context, options);
+    const int result = run.service->checkDatensatz(run.datensatz.get(), 0);
     printLogLines(std::cerr);
     return finish(context.out, result);
 }

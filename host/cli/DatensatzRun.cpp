@@ -2,14 +2,17 @@
 
 #include "host/cli/CliError.h"
 #include "host/iface/IPluginRegistry.h"
+#include "host/iface/IProcessingInfoService.h"
 #include "host/iface/IPublicKeyChecker.h"
 #include "host/lib/DefaultFactories.h"
 #include "host/lib/FactoryTable.h"
 #include "host/lib/WholeFile.h"
 #include "util/xml/XmlReader.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -81,14 +84,29 @@ void installChecker(const std::string& checker)
     setFactory(kFactoryPublicKeyChecker, reinterpret_cast<FactoryFunc>(&makeConfiguredChecker));
 }
 
-// The data type named in the file's transfer header; "" when the file names none or is no readable XML,
-// so that the plug-in's own check reports the fault.
-std::string datenartOf(const std::string& xml)
+constexpr const char* kDatenartPath = "/Ravlin/TransferHeader/DatenArt";
+
+// How much of a file the data type is looked for in before the file is read: the transfer header
+// comes first.
+constexpr std::size_t kHeadBytes = 64 * 1024;
+
+// The data type named in the transfer header of `xml`; none when the text holds none or cannot be read
+// up to it, with the reader's error in `error`.
+std::optional<std::string> findDatenart(const std::string& xml, std::string& error)
 {
+    util::xml::QueryPathNode root;
+    root.addChild(util::xml::QueryPathNode(kDatenartPath, 1));
+    util::xml::XmlResultSet result;
+    util::xml::readXmlPaths(result, xml.data(), xml.size(), root, "", nullptr, "");
+    if (!result.hasValue(0)) {
+        error = result.hasError() ? result.getErrorText() : std::string("no data type at ") + kDatenartPath;
+        return std::nullopt;
+    }
     try {
-        return util::xml::readXmlValue(xml, "/Ravlin/TransferHeader/DatenArt");
-    } catch (const std::exception&) {
-        return std::string();
+        return result.getValue(0);
+    } catch (const std::exception& e) {
+        error = e.what() + std::string(kDatenartPath);
+        return std::nullopt;
     }
 }
 
@@ -153,27 +171,89 @@ void RecordingDatensatz::RecordingKopf::setEmpfaengerId(const std::string& value
     DatensatzKopf::setEmpfaengerId(value);
 }
 
-std::unique_ptr<RecordingDatensatz> loadDatensatz(const DatensatzOptions& options)
+namespace {
+
+// The largest data set the key takes, as its processing-information service answers "maxInputSize";
+// no limit where the key sets none.
+std::uint64_t maxInputSizeOf(CommandContext& context, const std::string& key)
 {
-    std::string xml = readWholeFile(options.file);
-    const std::string datenart = options.datenart.empty() ? datenartOf(xml) : options.datenart;
-    return std::make_unique<RecordingDatensatz>(std::move(xml), datenart);
+    const Registration* registration = context.session.getRegistry().find(kProcessingInfoService, key);
+    if (registration == nullptr) {
+        return kNoSizeLimit;
+    }
+    const auto service = context.session.createService<IProcessingInfoService>(*registration);
+    std::string value;
+    if (!service->getProperty("maxInputSize", value)) {
+        return kNoSizeLimit;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long limit = std::strtoull(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || value[0] == '-' || errno == ERANGE) {
+        throw UsageError("the maxInputSize of " + key + " is no number: '" + value + "'");
+    }
+    return limit;
 }
 
-std::unique_ptr<IRavlinDataProcessingService> prepareService(CommandContext& context, const DatensatzOptions& options,
-                                                             const std::string& datenart)
+void refuseTooLarge(const DatensatzOptions& options, const std::string& key, std::uint64_t size, std::uint64_t limit)
+{
+    throw UsageError(options.file + " holds " + std::to_string(size) + " bytes, more than the maxInputSize of " + key
+                     + " (" + std::to_string(limit) + " bytes)");
+}
+
+} // namespace
+
+DatensatzRun prepareRun(CommandContext& context, const DatensatzOptions& options)
 {
     installChecker(options.checker);
     for (const unsigned int id : options.withoutFactories) {
         removeFactory(id);
     }
     context.session.initialize();
-    const std::string key = options.key.empty() ? keyOf(datenart) : options.key;
+
+    // The key, and so the size limit, before the file is read: from the options, else from the data type
+    // in the file's head.
+    std::string key = options.key;
+    if (key.empty() && !options.datenart.empty()) {
+        key = keyOf(options.datenart);
+    }
+    std::string ignored;
+    const std::string headKey = key.empty() ? keyOf(findDatenart(readFileHead(options.file, kHeadBytes), ignored)
+                                                        .value_or(std::string()))
+                                            : key;
+    std::string xml;
+    try {
+        xml = readWholeFile(options.file, maxInputSizeOf(context, headKey));
+    } catch (const FileTooLargeError& error) {
+        refuseTooLarge(options, headKey, error.getSize(), maxInputSizeOf(context, headKey));
+    }
+
+    std::string datenart = options.datenart;
+    if (datenart.empty()) {
+        std::string error;
+        const std::optional<std::string> found = findDatenart(xml, error);
+        if (!found) {
+            throw UsageError(options.file + ": cannot read the data type: " + error);
+        }
+        datenart = *found;
+    }
+    if (key.empty()) {
+        key = keyOf(datenart);
+        // The head showed no data type, or another one than the whole text.
+        const std::uint64_t limit = maxInputSizeOf(context, key);
+        if (key != headKey && xml.size() > limit) {
+            refuseTooLarge(options, key, xml.size(), limit);
+        }
+    }
+
     const Registration* registration = context.session.getRegistry().find(kDataProcessingService, key);
     if (registration == nullptr) {
         throw UsageError("no data-processing service registered under " + key);
     }
-    return context.session.createService<IRavlinDataProcessingService>(*registration);
+    DatensatzRun run;
+    run.datensatz = std::make_unique<RecordingDatensatz>(std::move(xml), datenart);
+    run.service = context.session.createService<IRavlinDataProcessingService>(*registration);
+    return run;
 }
 
 void printLogLines(std::ostream& err)

@@ -52,15 +52,18 @@ private:
     RecordingInfo recordingInfo;
 };
 
-// The data set of the options' file; its data type from the options, else from the file. FileReadError when
-// the file cannot be read.
-std::unique_ptr<RecordingDatensatz> loadDatensatz(const DatensatzOptions& options);
+// The data set of the options' file and the data-processing service that checks it.
+struct DatensatzRun {
+    std::unique_ptr<RecordingDatensatz> datensatz;
+    std::unique_ptr<plugin2::iface::IRavlinDataProcessingService> service;
+};
 
-// Installs the public-key checker and removes the factories the options name; initialises the plug-in and
-// builds the data-processing service of the options' key (else the key of `datenart`).
-std::unique_ptr<plugin2::iface::IRavlinDataProcessingService> prepareService(CommandContext& context,
-                                                                              const DatensatzOptions& options,
-                                                                              const std::string& datenart);
+// Installs the public-key checker, removes the factories the options name and initialises the plug-in;
+// then reads the options' file and builds the data-processing service of the options' key, else of the
+// key of the data type (from the options, else the file's TransferHeader/DatenArt). UsageError when the
+// file is larger than that key's "maxInputSize" (refused before it is read, as far as the data type in
+// the file's head tells the key) or its data type cannot be read; FileReadError when it cannot be read.
+DatensatzRun prepareRun(CommandContext& context, const DatensatzOptions& options);
 
 // Writes every line the plug-in logged as "log <level> <text>" and forgets them.
 void printLogLines(std::ostream& err);

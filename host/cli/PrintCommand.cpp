@@ -109,18 +109,19 @@ int runPrint(CommandContext& context)
 {
     const PrintOptions options = parsePrintOptions(context.arguments);
     const DatensatzOptions checkOptions = parseDatensatzOptions(options.checkArguments, false);
-    const auto datensatz = loadDatensatz(checkOptions);
     if (!options.templateFile.empty()) {
         hostEinstellungen().set(kDruckvorlageSetting, options.templateFile);
     }
-    const auto service = prepareService(context, checkOptions, datensatz->getKopf().getDatenart());
-    int result = service->checkDatensatz(datensatz.get(), 0);
+    const DatensatzRun run = prepareRun(context, checkOptions);
+    RecordingDatensatz* const datensatz = run.datensatz.get();
+    plugin2::iface::IRavlinDataProcessingService& service = *run.service;
+    int result = service.checkDatensatz(datensatz, 0);
     std::vector<std::string> written;
     if (result == 0) {
         auto* info = static_cast<DatensatzInfo*>(datensatz->getDatensatzInfo());
         fillPrintHeader(*info, datensatz->getXml(), options, checkOptions.file);
         print2::HaruPrintEngine engine(options.engine);
-        result = service->printDatensatz(datensatz.get(), nullptr, &engine);
+        result = service.printDatensatz(datensatz, nullptr, &engine);
         written = engine.getWrittenFiles();
         if (!engine.lastError().empty()) {
             std::cerr << "engine " << engine.lastError() << "\n";

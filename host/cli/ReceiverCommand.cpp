@@ -51,16 +51,17 @@ int runReceiver(CommandContext& context)
     if (!options.directoryFile.empty()) {
         addOffices(verzeichnis, options.directoryFile);
     }
-    const auto datensatz = loadDatensatz(options);
-    const auto service = prepareService(context, options, datensatz->getKopf().getDatenart());
+    const DatensatzRun run = prepareRun(context, options);
+    RecordingDatensatz* const datensatz = run.datensatz.get();
+    plugin2::iface::IRavlinDataProcessingService& service = *run.service;
     if (!options.noCheck) {
-        const int checked = service->checkDatensatz(datensatz.get(), 0);
+        const int checked = service.checkDatensatz(datensatz, 0);
         if (checked != 0) {
             printLogLines(std::cerr);
             return finish(context.out, checked);
         }
     }
-    const int result = service->checkAndTransferEmpfaenger(datensatz.get(), &verzeichnis, 0);
+    const int result = service.checkAndTransferEmpfaenger(datensatz, &verzeichnis, 0);
     printLogLines(std::cerr);
     for (const std::string& write : datensatz->getHeaderWrites()) {
         context.out << write << '\n';

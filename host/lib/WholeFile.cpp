@@ -1,5 +1,6 @@
 #include "host/lib/WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,6 +18,7 @@ constexpr std::uintptr_t kHugePage = std::uintptr_t(1) << 21;
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd(other.fd) { other.fd = -1; }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor()
@@ -77,12 +79,11 @@ std::size_t readFully(int fd, char* data, std::size_t size, const std::string& p
     return done;
 }
 
-} // namespace
-
-std::string readWholeFile(const std::string& path, std::uint64_t maxSize)
+// The open regular file at `path` and its size.
+FileDescriptor openRegularFile(const std::string& path, std::uint64_t& size)
 {
     // Non-blocking, so that opening a pipe without a writer does not wait; reads of regular files ignore it.
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         throw FileReadError(reason(path, std::strerror(errno)));
     }
@@ -96,7 +97,16 @@ std::string readWholeFile(const std::string& path, std::uint64_t maxSize)
     if (!S_ISREG(status.st_mode)) {
         throw FileReadError(reason(path, "it is no regular file"));
     }
-    const std::uint64_t size = static_cast<std::uint64_t>(status.st_size);
+    size = static_cast<std::uint64_t>(status.st_size);
+    return fd;
+}
+
+} // namespace
+
+std::string readWholeFile(const std::string& path, std::uint64_t maxSize)
+{
+    std::uint64_t size = 0;
+    const FileDescriptor fd = openRegularFile(path, size);
     if (size > maxSize) {
         throw FileTooLargeError(reason(path, std::to_string(size) + " bytes, more than the " + std::to_string(maxSize)
                                                  + " bytes allowed"),
@@ -114,6 +124,15 @@ std::string readWholeFile(const std::string& path, std::uint64_t maxSize)
         throw FileReadError(reason(path, "it grew while it was read"));
     }
     return content;
+}
+
+std::string readFileHead(const std::string& path, std::size_t maxBytes)
+{
+    std::uint64_t size = 0;
+    const FileDescriptor fd = openRegularFile(path, size);
+    std::string head(static_cast<std::size_t>(std::min<std::uint64_t>(size, maxBytes)), '\0');
+    head.resize(readFully(fd.get(), head.data(), head.size(), path));
+    return head;
 }
 
 bool readWholeFile(const std::string& path, std::string& content)

@@ -2,6 +2,7 @@
 // one sized read into a string made for it, refused for anything that is no regular file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -32,7 +33,11 @@ private:
 // FileTooLargeError when it holds more than `maxSize` bytes. An empty file gives the empty text.
 std::string readWholeFile(const std::string& path, std::uint64_t maxSize = kNoSizeLimit);
 
-// As above, with false for any failure; `content` is then untouched.
+// The first `maxBytes` bytes of the regular file at `path` (all of a smaller one), for a look at its
+// header before it is read whole. FileReadError as above.
+std::string readFileHead(const std::string& path, std::size_t maxBytes);
+
+// As readWholeFile above, with false for any failure; `content` is then untouched.
 bool readWholeFile(const std::string& path, std::string& content);
 
 } // namespace tovi::host

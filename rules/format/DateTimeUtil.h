@@ -49,7 +49,8 @@ boost::posix_time::ptime parseDateWithFlags(const WertUndMuster& datum, Bereichs
 
 // The two halves of a range value: before the first occurrence of the separator, and after the whole separator.
 // Without an occurrence both are the whole value; an empty separator cuts the value in the middle.
-//   teileBereich("01.01.-31.12.", "-") == {"01.01.", "31.12."}    teileBereich("0101 bis 3112", " bis ") == {"0101", "3112"}
+//   teileBereich("01.01.-31.12.", "-") == {"01.01.", "31.12."}
+//   teileBereich("0101 bis 3112", " bis ") == {"0101", "3112"}
 std::pair<std::string, std::string> teileBereich(const std::string& wert, const std::string& trenner);
 
 // The years that complete the start and the end of a day-month range: `jahr` for both, unless the year mode

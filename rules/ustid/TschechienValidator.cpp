@@ -1,5 +1,9 @@
 #include "rules/ustid/TschechienValidator.h"
 
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+
 #include "rules/format/DateTimeUtil.h"
 #include "rules/ustid/UstIdNrFunktionen.h"
 
@@ -25,6 +29,24 @@ bool sondernummerGueltig(const std::vector<int>& d)
 }
 
 bool liegtIn(int zahl, int von, int bis) { return zahl >= von && zahl <= bis; }
+
+// The year of today in German civil time, read once per UTC hour: the local offset is a whole number of
+// hours, so the local year can only change at the start of one.
+int aktuellesJahrJeStunde()
+{
+    static std::atomic<std::int64_t> stundeUndJahr{-1};
+    const std::int64_t stunde = static_cast<std::int64_t>(std::time(nullptr)) / 3600;
+    const std::int64_t gepuffert = stundeUndJahr.load(std::memory_order_relaxed);
+    if (gepuffert >= 0 && gepuffert >> 16 == stunde) {
+        return static_cast<int>(gepuffert & 0xFFFF);
+    }
+    const int jahr = DateTimeUtil::aktuellesJahr();
+    // Kept only when the hour did not end while the year was read.
+    if (static_cast<std::int64_t>(std::time(nullptr)) / 3600 == stunde && jahr >= 0 && jahr <= 0xFFFF) {
+        stundeUndJahr.store(stunde << 16 | jahr, std::memory_order_relaxed);
+    }
+    return jahr;
+}
 
 bool geburtsnummerNeunstelligGueltig(const std::string& nummer, int jahr)
 {
@@ -65,7 +87,7 @@ bool geburtsnummerZehnstelligGueltig(const std::string& nummer, const std::vecto
 
 } // namespace
 
-TschechienValidator::TschechienValidator() : TschechienValidator(&DateTimeUtil::aktuellesJahr) {}
+TschechienValidator::TschechienValidator() : TschechienValidator(&aktuellesJahrJeStunde) {}
 
 TschechienValidator::TschechienValidator(JahresQuelle aktuellesJahr) : aktuellesJahr(aktuellesJahr) {}
 

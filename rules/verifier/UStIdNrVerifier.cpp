@@ -9,17 +9,11 @@ namespace {
 
 using Ids = IFeldtypVordefiniertFehlerIds;
 
-// Dutch numbers may hold '+' and '*'; every other country's only letters and digits.
-const RegexPattern& musterMitSonderzeichen()
+// Two capital letters, then letters, digits, '+' and '*'; only Dutch numbers may keep the last two.
+const RegexPattern& muster()
 {
-    static const RegexPattern muster("[A-Z]{2}[a-zA-Z0-9\\+\\*]*");
-    return muster;
-}
-
-const RegexPattern& musterOhneSonderzeichen()
-{
-    static const RegexPattern muster("[A-Z]{2}[a-zA-Z0-9]*");
-    return muster;
+    static const RegexPattern ustIdNr("[A-Z]{2}[a-zA-Z0-9\\+\\*]*");
+    return ustIdNr;
 }
 
 constexpr std::size_t DEUTSCHE_LAENGE = 9;
@@ -30,7 +24,7 @@ constexpr std::size_t MAX_LAENGE = 12;
 
 int UStIdNrVerifier::check(const std::string& wert, const IDefdatenSteuernummer*) const
 {
-    RegexMatch form(musterMitSonderzeichen(), wert);
+    RegexMatch form(muster(), wert);
     if (!form.matchesWhole()) {
         return Ids::USTIDNR_FORMAT;
     }
@@ -46,11 +40,9 @@ int UStIdNrVerifier::check(const std::string& wert, const IDefdatenSteuernummer*
         return Ids::USTIDNR_ZU_LANG;
     }
     const IUstIdNrValidator* validator = UstIdNrValidatorRegistry::instance().getValidator(land);
-    if (land != "NL") {
-        RegexMatch ohneSonderzeichen(musterOhneSonderzeichen(), wert);
-        if (!ohneSonderzeichen.matchesWhole()) {
-            return Ids::USTIDNR_NATIONAL_UNGUELTIG;
-        }
+    // After the shape, "[A-Z]{2}[a-zA-Z0-9]*" fails exactly for a number with '+' or '*'.
+    if (land != "NL" && nummer.find_first_of("+*") != std::string::npos) {
+        return Ids::USTIDNR_NATIONAL_UNGUELTIG;
     }
     if (validator == nullptr || !validator->check(nummer)) {
         return Ids::USTIDNR_NATIONAL_UNGUELTIG;

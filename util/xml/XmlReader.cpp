@@ -2,13 +2,15 @@
 
 #include "util/ToString.h"
 #include "util/xml/WrongEncodingException.h"
+#include "util/xml/internal/AsciiCompatibleEncoding.h"
+#include "util/xml/internal/ScanningInputSource.h"
+#include "util/xml/internal/Utf8ErrorPosition.h"
 #include "util/xml/internal/XercesPlatform.h"
 #include "util/xml/internal/XmlEncodingHandler.h"
 #include "util/xml/internal/XmlParserContext.h"
 #include "util/xml/internal/XmlReaderHandler.h"
 #include "util/xml/internal/XmlReaderHandlerException.h"
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -85,12 +87,14 @@ void parseXmlPaths(XmlResultSet& result, const char* data, std::size_t length, c
 
     const auto declared = [&] { return context.encodingDeclared || encodingHandler.isEncodingDeclared(); };
     try {
-        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), length, "XML Document", false);
-        source.setCopyBufToStream(false);
+        internal::ScanningInputSource source(data, length, context.startTags);
         if (!expectedEncoding.empty())
             source.setEncoding(internal::transcodeFromUtf8(expectedEncoding, context.utf8).get());
         bool more = context.continueParsing;
         if (startsParse) {
+            const std::string sensed = internal::sensedNonAsciiEncoding(data, length);
+            if (!sensed.empty())
+                throw WrongEncodingException(internal::nonAsciiEncodingMessage(sensed));
             context.bomLength = utf8BomLength(data, length);
             more = reader.parseFirst(source, context.token);
             context.encodingName = encodingHandler.getDeclaredEncoding();
@@ -100,6 +104,9 @@ void parseXmlPaths(XmlResultSet& result, const char* data, std::size_t length, c
             context.lastOffset = context.sourceOffset();
             more = reader.parseNext(context.token);
         }
+        // The input ended early at a start tag the parser must not see; whatever it made of that is moot.
+        if (context.startTags.hasViolation())
+            throw internal::XmlReaderHandlerException(context.startTags.getViolation());
         handler.finishOutput();
         context.continueParsing = more;
         result = XmlResultSet(handler.takeColumns(), context.encodingName, context.encodingDeclared);
@@ -113,10 +120,16 @@ void parseXmlPaths(XmlResultSet& result, const char* data, std::size_t length, c
                 + quoted(internal::transcodeToUtf8(e.getMessage(), -1, context.utf8, TranscodeFailure::AsciiFallback)),
             declared());
     } catch (const xercesc::SAXParseException& e) {
-        std::string text = "Fehler beim Einlesen der XML-Daten in Zeile "
-            + toString(static_cast<std::uint64_t>(e.getLineNumber())) + " Spalte "
-            + toString(static_cast<std::uint64_t>(e.getColumnNumber())) + ". Nachricht: "
-            + quoted(internal::transcodeToUtf8(e.getMessage(), -1, context.utf8, TranscodeFailure::AsciiFallback));
+        const std::string message
+            = internal::transcodeToUtf8(e.getMessage(), -1, context.utf8, TranscodeFailure::AsciiFallback);
+        internal::TextPosition position{static_cast<std::uint64_t>(e.getLineNumber()),
+            static_cast<std::uint64_t>(e.getColumnNumber())};
+        if (internal::isUtf8TranscodingMessage(message)) {
+            if (const auto invalid = internal::firstInvalidUtf8Position(data, context.bomLength, length))
+                position = *invalid;
+        }
+        std::string text = "Fehler beim Einlesen der XML-Daten in Zeile " + toString(position.line) + " Spalte "
+            + toString(position.column) + ". Nachricht: " + quoted(message);
         std::vector<ResultColumn> columns = handler.takeColumns();
         if (columns.empty())
             result = XmlResultSet(XmlResultSet::ParseError, std::move(text), declared());

@@ -31,6 +31,22 @@ int digitValue(char c, unsigned base)
     return -1;
 }
 
+constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
+
+// A referenced character beyond the 16-bit range of the text utilities is written as its four-byte
+// form here, so that it reads as the same character as when it is written literally.
+void appendCodePoint(std::string& out, std::uint32_t codePoint)
+{
+    if (codePoint <= 0xFFFF) {
+        appendUtf8(out, static_cast<CodePoint>(codePoint));
+        return;
+    }
+    out += static_cast<char>(0xF0 | (codePoint >> 18));
+    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+}
+
 // Reads the reference that starts after "&" at `pos`; on success appends its text and moves
 // `pos` past the ";".
 bool readReference(const char* data, std::size_t length, std::size_t& pos, std::string& out)
@@ -42,8 +58,6 @@ bool readReference(const char* data, std::size_t length, std::size_t& pos, std::
             base = 16;
             ++k;
         }
-        // Unsigned so that an overlong reference wraps instead of overflowing; only the low
-        // 16 bits are written.
         std::uint32_t number = 0;
         bool anyDigit = false;
         for (; k < length && data[k] != ';'; ++k) {
@@ -51,6 +65,10 @@ bool readReference(const char* data, std::size_t length, std::size_t& pos, std::
             if (digit < 0)
                 return false;
             number = number * base + static_cast<std::uint32_t>(digit);
+            // Past the last code point no further digit can make it one; stopping here also keeps
+            // the sum from overflowing.
+            if (number > kLastCodePoint)
+                return false;
             anyDigit = true;
         }
         if (k >= length)
@@ -58,7 +76,9 @@ bool readReference(const char* data, std::size_t length, std::size_t& pos, std::
         if (!anyDigit)
             throw XmlResultSet::ParseException(
                 "Fehler beim Aufloesen einer XML-Entitaet: Zeichen #0 nicht zulaessig bei ");
-        appendUtf8(out, static_cast<CodePoint>(number & 0xFFFFu));
+        if (number >= 0xD800 && number <= 0xDFFF)
+            return false;
+        appendCodePoint(out, number);
         pos = k + 1;
         return true;
     }

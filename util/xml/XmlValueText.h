@@ -11,8 +11,9 @@
 namespace tovi::util::xml {
 
 // Resolves the five predefined entities (names compared case-insensitively) and character
-// references ("&#65;", "&#x41;"; a reference beyond U+FFFF keeps its low 16 bits). Returns ""
-// when any reference is unknown or malformed. Throws XmlResultSet::ParseException for a
+// references ("&#65;", "&#x41;"; one beyond U+FFFF in its four-byte UTF-8 form). Returns ""
+// when any reference is unknown or malformed, or names no Unicode scalar value (a surrogate, or
+// a number beyond U+10FFFF). Throws XmlResultSet::ParseException for a
 // character reference without digits ("&#;").
 std::string resolveXmlEntities(const char* data, std::size_t length);
 

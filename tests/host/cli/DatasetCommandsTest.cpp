@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -157,6 +158,89 @@ TEST(DatasetCommands, UsageAndFileErrorsExitWithTwo)
     for (const std::string& arguments : cases) {
         SCOPED_TRACE(arguments);
         expectOneLineError(runHost(arguments), 2);
+    }
+}
+
+// A file of the test's own, removed at the end of the test.
+class DatasetFile : public ::testing::Test {
+protected:
+    std::string write(const std::string& content, std::uintmax_t size = 0)
+    {
+        std::ofstream(path, std::ios::binary) << content;
+        if (size > content.size()) {
+            std::filesystem::resize_file(path, size);  // sparse: the rest reads as zero bytes
+        }
+        return path;
+    }
+    void TearDown() override { std::filesystem::remove(path); }
+
+    std::string path = ::testing::TempDir() + "tovi_host_dataset_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                       std::to_string(getpid()) + ".xml";
+};
+
+TEST_F(DatasetFile, UnreadableDataTypeEndsWithTheReadersError)
+{
+    const std::string prefix = "tovi-host: " + path + ": cannot read the data type: ";
+    const struct {
+        std::string content;
+        std::string error;
+    } cases[] = {
+        {"", "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 1. Nachricht: \"invalid document structure\""},
+        {"<Ravlin><DatenTeil/></Ravlin>", "no data type at /Ravlin/TransferHeader/DatenArt"},
+        {"<Ravlin>\n<TransferHeader>\xC3(</TransferHeader></Ravlin>",
+         "Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 17. Nachricht: \"invalid byte '(' at position 2 of a "
+         "2-byte sequence\""},
+        {std::string("\xFF\xFE<\0R\0/\0>\0", 10),
+         "Falsches Encoding der XML-Daten: \"UTF-16LE\". Die XML-Daten muessen in einem zu ASCII kompatiblen "
+         "Encoding wie \"UTF-8\" vorliegen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const HostRun run = runHost("check " + write(c.content));
+        expectOneLineError(run, 2);
+        EXPECT_EQ(run.err, prefix + c.error + "\n");
+    }
+    // With the data type given, the plug-in's own check reports the fault.
+    const HostRun given = runHost("check --datenart UZBescheid " + write(""));
+    EXPECT_EQ(given.status, 1);
+    EXPECT_EQ(given.out, "result 610301006\n");
+}
+
+TEST_F(DatasetFile, DataSetLargerThanTheKeysMaxInputSizeIsRefused)
+{
+    const std::string head = "<Ravlin><TransferHeader><DatenArt>UZAntwort</DatenArt></TransferHeader>";
+    const std::string refused = "tovi-host: " + path + " holds 56623105 bytes, more than the maxInputSize of ";
+    // Refused from its head, before it is read.
+    HostRun run = runHost("check " + write(head, 56623105));
+    expectOneLineError(run, 2);
+    EXPECT_EQ(run.err, refused + "UZAntwort (56623104 bytes)\n");
+    // The larger limit of the key given.
+    run = runHost("check --key RavlinBereitstellung --datenart UZBescheid " + write(head, 56623105));
+    EXPECT_EQ(run.err.find("maxInputSize"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "result 610301006\n");
+    // A data type beyond the head is found in the whole text, and its limit holds all the same.
+    run = runHost("check " + write("<!--" + std::string(70000, ' ') + "-->" + head, 56623105));
+    expectOneLineError(run, 2);
+    EXPECT_EQ(run.err, refused + "UZAntwort (56623104 bytes)\n");
+    // At the limit the file is read and checked.
+    run = runHost("check " + write(head, 56623104));
+    EXPECT_EQ(run.out, "result 610301006\n");
+}
+
+TEST_F(DatasetFile, ReceiverReferencedBeyondU0000FFFFIsThatCharacter)
+{
+    std::string xml = readFile(sample("valid-uzbescheid.xml"));
+    const std::string receiver = "<Empfaenger id=\"L\">CS</Empfaenger>";
+    ASSERT_NE(xml.find(receiver), std::string::npos);
+    for (const char* written : {"C&#x10053;", "C\xF0\x90\x81\x93"}) {
+        SCOPED_TRACE(written);
+        std::string changed = xml;
+        changed.replace(changed.find(receiver), receiver.size(), std::string("<Empfaenger id=\"L\">") + written +
+                                                                      "</Empfaenger>");
+        const HostRun run = runHost("receiver " + write(changed));
+        EXPECT_EQ(run.out, "result 610001869\n");
+        EXPECT_EQ(run.err, "log 4 Als Empfaenger im NutzdatenHeader ist der Wert 'CS' anzugeben\n");
     }
 }
 

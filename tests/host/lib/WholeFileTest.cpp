@@ -62,6 +62,13 @@ TEST_F(WholeFileTest, RefusesAFileLargerThanTheLimitBeforeReadingIt)
     }
 }
 
+TEST_F(WholeFileTest, HeadIsTheFirstBytesOfARegularFile)
+{
+    EXPECT_EQ(readFileHead(write("12345"), 3), "123");
+    EXPECT_EQ(readFileHead(path, 10), "12345");
+    EXPECT_THROW(readFileHead(::testing::TempDir(), 10), FileReadError);
+}
+
 TEST_F(WholeFileTest, RefusesWhatIsNoRegularFileOrCannotBeOpened)
 {
     EXPECT_EQ(errorOf(::testing::TempDir()), "cannot read " + ::testing::TempDir() + ": it is a directory");

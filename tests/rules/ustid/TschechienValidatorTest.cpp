@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "rules/format/DateTimeUtil.h"
+
 #include "tests/rules/ustid/ValidatorFaelle.h"
 
 namespace ravlinrules_52_0 {
@@ -71,6 +75,26 @@ TEST(TschechienValidatorTest, TheCurrentYearBoundsTheBirthYear)
     const TschechienValidator validator(&jahr2027);
     EXPECT_TRUE(validator.check("2701010004"));
     EXPECT_EQ("CZ", validator.countryCode());
+}
+
+// A ten-digit birth number of 1 January of the year yy: the serial part is chosen so the number divides by 11.
+std::string geborenAmErstenJanuar(int yy)
+{
+    const long long anfang = (yy * 10000LL + 101) * 10000;
+    const long long zahl = anfang + (11 - anfang % 11) % 11;
+    std::string text = std::to_string(zahl);
+    return std::string(10 - text.size(), '0') + text;
+}
+
+TEST(TschechienValidatorTest, WithoutASourceItReadsTodaysYear)
+{
+    const int jahr = DateTimeUtil::aktuellesJahr();
+    const TschechienValidator validator;
+    EXPECT_TRUE(validator.check(geborenAmErstenJanuar(jahr % 100)));
+    // Until the year 2053, next year's births lie in the future.
+    if ((jahr + 1) % 100 < 54) {
+        EXPECT_FALSE(validator.check(geborenAmErstenJanuar((jahr + 1) % 100)));
+    }
 }
 
 } // namespace

@@ -52,6 +52,7 @@ TEST(DatumTTMMJJVerifierTest, MonthsAndShape)
         {"01.01.2021", 401, "four-digit year"},
         {"01/01/21", 401, "'/' instead of '.'"},
         {"01x01x21", 401, "the '.' is no wildcard"},
+        {"01.01.2\xff", 401, "invalid UTF-8"},
         {"41.01.21", 401, "day beginning with 4"},
         {"01.21.21", 401, "month beginning with 2"},
         {"", 401, "empty"},

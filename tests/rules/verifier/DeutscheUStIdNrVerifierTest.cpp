@@ -24,6 +24,7 @@ TEST(DeutscheUStIdNrVerifierTest, LengthShapeAndCheckDigitInThisOrder)
         {"012345678", 1102, "leading zero"},
         {"13669597X", 1102, "letter"},
         {"1366959 6", 1102, "blank"},
+        {"13669597\xff", 1102, "invalid UTF-8"},
         {"DE1366959", 1102, "with prefix"},
         {"136695978", 1103, "wrong check digit"},
         {"811156850", 1103, "wrong check digit"},

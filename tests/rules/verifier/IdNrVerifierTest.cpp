@@ -24,6 +24,7 @@ TEST(IdNrVerifierTest, LengthInBytesComesFirst)
         {"8609574271X", 701, "eleven characters with a letter"},
         {"860957427 9", 701, "blank"},
         {"+8609574271", 701, "sign"},
+        {"8609574271\xff", 701, "invalid UTF-8"},
     });
 }
 

@@ -39,6 +39,7 @@ TEST(StrafAzVerifierTest, Shape)
         {"2021D1234123456770", 1801, "eighteen characters"},
         {"2021D12341234567X", 1801, "letter as check digit"},
         {"202lD123412345677", 1801, "letter in the year"},
+        {"2021D12341234567\xff", 1801, "invalid UTF-8"},
         {"", 1801, "empty"},
     });
 }

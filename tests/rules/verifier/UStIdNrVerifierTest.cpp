@@ -21,6 +21,7 @@ TEST(UStIdNrVerifierTest, ShapeAndLengths)
         {"DE13669597\xc3\xa4", 901, "non-ASCII letter"},
         {"DE136-695976", 901, "'-' in the number"},
         {"DE 136695976", 901, "blank"},
+        {"DE13669597\xff", 901, "invalid UTF-8"},
         {"DE", 902, "German number part empty"},
         {"DE13669597", 902, "German number part of eight"},
         {"DE1366959760", 902, "German number part of ten"},

@@ -23,6 +23,7 @@ TEST(WIdNrUVerifierTest, ShapeThenCheckDigit)
         {"DE136695976-100000", 1901, "six digits"},
         {"DE136695976-0001a", 1901, "letter"},
         {"DE136695976_00001", 1901, "'_' instead of '-'"},
+        {"DE136695976-0000\xff", 1901, "invalid UTF-8"},
         {"DE136695976", 1901, "without distinguishing number"},
         {"DE13669597-00001", 1901, "eight digits"},
         {"DE136695978-00001", 1902, "wrong check digit"},

@@ -416,6 +416,53 @@ INSTANTIATE_TEST_SUITE_P(Documents, ReaderStatus, ::testing::Values(
     StatusCase{"DoctypeWithInternalEntity", "<!DOCTYPE r [<!ENTITY e \"x\">]><r><a>&e;</a></r>", "", 4,
         "DOCTYPE-Deklarationen sind in den XML-Daten nicht erlaubt"}));
 
+// Each ASCII byte of `text` as two bytes, low first (UTF-16LE) or high first.
+std::string utf16(const std::string& text, bool littleEndian)
+{
+    std::string wide;
+    for (char c : text) {
+        wide += littleEndian ? c : '\0';
+        wide += littleEndian ? '\0' : c;
+    }
+    return wide;
+}
+
+std::string nonAscii(const std::string& encoding)
+{
+    return "Falsches Encoding der XML-Daten: \"" + encoding
+        + "\". Die XML-Daten muessen in einem zu ASCII kompatiblen Encoding wie \"UTF-8\" vorliegen";
+}
+
+const std::string kUtf16Declared = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><r><a>1</a></r>";
+
+// Byte ranges hold only where markup is ASCII bytes: any other encoding is refused, whatever is expected.
+INSTANTIATE_TEST_SUITE_P(Encodings, ReaderStatus, ::testing::Values(
+    StatusCase{"Utf16LeMarked", "\xFF\xFE" + utf16(kUtf16Declared, true), "", 1, nonAscii("UTF-16LE")},
+    StatusCase{"Utf16LeMarkedUndeclared", "\xFF\xFE" + utf16("<r><a>1</a></r>", true), "", 1, nonAscii("UTF-16LE")},
+    StatusCase{"Utf16BeUnmarked", utf16(kUtf16Declared, false), "", 1, nonAscii("UTF-16BE")},
+    StatusCase{"Utf16ExpectedUtf8", utf16(kUtf16Declared, true), "UTF-8", 1, nonAscii("UTF-16LE")},
+    StatusCase{"Utf32", std::string("\xFF\xFE\0\0<\0\0\0", 8), "", 1, nonAscii("UTF-32LE")},
+    StatusCase{"Ebcdic", "\x4C\x6F\xA7\x94\x93@", "", 1, nonAscii("EBCDIC")},
+    StatusCase{"EbcdicDeclared", "<?xml version=\"1.0\" encoding=\"IBM037\"?><r/>", "", 1, nonAscii("IBM037")},
+    StatusCase{"Latin1Declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>\xDF</a></r>", "", 0, ""}));
+
+// The first invalid byte where it stands: lines end at LF, CR or CR LF, a character beyond U+FFFF
+// takes two columns, a byte-order mark none.
+INSTANTIATE_TEST_SUITE_P(InvalidUtf8, ReaderStatus, ::testing::Values(
+    StatusCase{"CutSequence", "<r>\n<a>ok</a>\n<a>b\xC3(d</a></r>", "", 3,
+        "Fehler beim Einlesen der XML-Daten in Zeile 3 Spalte 5. Nachricht: \"invalid byte '(' at position 2 of a "
+        "2-byte sequence\""},
+    StatusCase{"AfterLongCharacters", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r>\r\r  "
+        "<a>\xE2\x82\xAC\xF0\x9F\x98\x80\tx\xFF</a></r>", "UTF-8", 3,
+        "Fehler beim Einlesen der XML-Daten in Zeile 4 Spalte 11. Nachricht: \"invalid byte '\xEF\xBF\xBD' at "
+        "position 1 of a 6-byte sequence\""},
+    StatusCase{"Surrogate", "<r>\r\n<a>\ta\xED\xA0\x80</a></r>", "", 3,
+        "Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 6. Nachricht: \"irregular bytes '\xEF\xBF\xBD' and "
+        "'\xEF\xBF\xBD' of a 3-byte sequence\""},
+    StatusCase{"BeyondTheParsersFirstBlock", "<r><a>" + std::string(100000, 'x') + "</a>\n<a>\xC3\xA4\x80</a></r>", "",
+        3, "Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 5. Nachricht: \"invalid byte '\xEF\xBF\xBD' at "
+        "position 1 of a 1-byte sequence\""}));
+
 TEST(ReaderStatus, NestingDeeperThan256LevelsIsRefused)
 {
     const auto nested = [](int depth) {

@@ -43,10 +43,18 @@ INSTANTIATE_TEST_SUITE_P(References, EntityResolution, ::testing::Values(
     TextCase{"&#65", ""},
     TextCase{"&#228;", "\xC3\xA4"},
     TextCase{"&#x20AC;", "\xE2\x82\xAC"},
-    // Only the low 16 bits of a code point are written.
-    TextCase{"&#x1F600;", "\xEF\x98\x80"},
-    // An overlong reference wraps around instead of overflowing.
-    TextCase{"&#x100000041;", "A"},
+    // Beyond U+FFFF the four-byte form, the same bytes as the character written literally.
+    TextCase{"C&#x10053;", "C\xF0\x90\x81\x93"},
+    TextCase{"&#128512;", "\xF0\x9F\x98\x80"},
+    TextCase{"&#x10FFFF;", "\xF4\x8F\xBF\xBF"},
+    TextCase{"&#xFFFD;&#x10000;", "\xEF\xBF\xBD\xF0\x90\x80\x80"},
+    TextCase{"&#x0000000041;", "A"},
+    // No Unicode scalar value: a surrogate, or beyond U+10FFFF, however long the number.
+    TextCase{"a&#xD800;", ""},
+    TextCase{"a&#57343;", ""},
+    TextCase{"a&#x110000;", ""},
+    TextCase{"a&#x100000041;", ""},
+    TextCase{"a&#99999999999999999999999999;", ""},
     TextCase{"a&lt;!--x--&gt;b", "a<!--x-->b"}));
 
 TEST(EntityResolution, ReferenceWithoutDigitsThrows)

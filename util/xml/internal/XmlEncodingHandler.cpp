@@ -3,6 +3,7 @@
 #include "util/CaseMapping.h"
 #include "util/TextTrim.h"
 #include "util/xml/WrongEncodingException.h"
+#include "util/xml/internal/AsciiCompatibleEncoding.h"
 
 #include <utility>
 
@@ -14,8 +15,12 @@ XmlEncodingHandler::XmlEncodingHandler(std::string expectedEncoding, TranscoderH
 }
 
 void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const encoding, const XMLCh* const,
-    const XMLCh* const)
+    const XMLCh* const actualEncoding)
 {
+    // What the parser reads the document in, after the declaration: whatever was expected or declared.
+    const std::string actual = transcodeToUtf8(actualEncoding, transcoder, TranscodeFailure::AsciiFallback);
+    if (!actual.empty() && !isAsciiCompatibleEncoding(actual))
+        throw WrongEncodingException(nonAsciiEncodingMessage(actual));
     if (encoding == nullptr || encoding[0] == 0)
         return;
     encodingDeclared = true;

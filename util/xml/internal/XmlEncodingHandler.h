@@ -3,6 +3,7 @@
 //   expected "UTF-8", declared " utf-8 "       passes (compared lower-cased and trimmed)
 //   expected "UTF-8", declared "ISO-8859-15"   WrongEncodingException naming both
 //   expected ""                                the declaration is not examined
+//   read as "UTF-16" (declared, or expected)   WrongEncodingException: byte ranges need ASCII markup
 #pragma once
 
 #include "util/xml/internal/AbstractXmlDocumentHandler.h"

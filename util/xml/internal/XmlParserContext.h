@@ -4,6 +4,7 @@
 
 #include "util/xml/ResultColumn.h"
 #include "util/xml/XPathStep.h"
+#include "util/xml/internal/StartTagScanner.h"
 #include "util/xml/internal/Transcoding.h"
 
 #include <xercesc/framework/XMLPScanToken.hpp>
@@ -33,6 +34,8 @@ public:
     std::uint64_t sourceOffset() const { return reader->getSrcOffset() + bomLength; }
 
     TranscoderHolder utf8;
+    // Before the reader: the parser's input stream, which the reader owns, uses it to its end.
+    StartTagScanner startTags;
     std::unique_ptr<xercesc::SAX2XMLReader> reader;
     xercesc::XMLPScanToken token;
     // Where the current parse step began.

@@ -219,6 +219,9 @@ void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix)
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception)
 {
+    // The input was cut short at a start tag that broke a limit: that is the fault, not the cut.
+    if (context.startTags.hasViolation())
+        throw XmlReaderHandlerException(context.startTags.getViolation());
     throw xercesc::SAXParseException(exception);
 }
 

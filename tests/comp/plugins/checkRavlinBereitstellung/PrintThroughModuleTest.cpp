@@ -7,6 +7,9 @@
 #include "host/print/engine/HaruPrintEngine.h"
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace tovi::testing {
 namespace {
@@ -17,7 +20,8 @@ class PrintThroughModule : public DatasetCheckFixture {
 protected:
     PrintThroughModule()
     {
-        directory = fs::temp_directory_path() / "tovi-print-module";
+        // One folder per process: ctest runs the cases of this fixture side by side.
+        directory = fs::temp_directory_path() / ("tovi-print-module-" + std::to_string(::getpid()));
         fs::remove_all(directory);
     }
     ~PrintThroughModule() override { fs::remove_all(directory); }

@@ -1,0 +1,1 @@
+tovi_add_fuzzer(predefinedTypes LIBS ravlinrules)

@@ -46,4 +46,9 @@ const IterationState& requireParent(const IterationState& state)
     return *state.getParent();
 }
 
+const IterationState& iterationStateFor(const IterationState& state, bool useParentState)
+{
+    return useParentState && !state.isEmpty() ? requireParent(state) : state;
+}
+
 } // namespace ravlinrules_52_0

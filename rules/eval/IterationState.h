@@ -45,4 +45,8 @@ inline void swap(IterationState& a, IterationState& b) noexcept { a.swap(b); }
 // `state` has none.
 const IterationState& requireParent(const IterationState& state);
 
+// The state an iteration over a template runs against: with `useParentState` the parent of a state that is
+// not empty (std::invalid_argument when it has none), otherwise the state itself.
+const IterationState& iterationStateFor(const IterationState& state, bool useParentState);
+
 } // namespace ravlinrules_52_0

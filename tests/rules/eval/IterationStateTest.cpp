@@ -44,6 +44,17 @@ TEST(IterationStateTest, RequireParent)
     EXPECT_THROW(requireParent(outer), std::invalid_argument);
 }
 
+TEST(IterationStateTest, IterationsWithUseParentStateRunInTheParentOfAStateThatIsNotEmpty)
+{
+    const IterationState outer({1}, "");
+    const IterationState inner({2}, "", &outer);
+    EXPECT_EQ(&outer, &iterationStateFor(inner, true));
+    EXPECT_EQ(&inner, &iterationStateFor(inner, false));
+    const IterationState empty;
+    EXPECT_EQ(&empty, &iterationStateFor(empty, true));
+    EXPECT_THROW(iterationStateFor(outer, true), std::invalid_argument);
+}
+
 TEST(IterationStateTest, SwapAndAssign)
 {
     const IterationState outer({1}, "");

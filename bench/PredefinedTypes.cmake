@@ -1,1 +1,1 @@
-tovi_add_benchmark(PredefinedTypes LIBS ravlinrules)
+tovi_add_benchmark(PredefinedTypes LIBS ravlinrules tovi_defdaten)

@@ -1,18 +1,21 @@
 // Time per value of every predefined field type on typical valid values, through the factory as the field
 // formats call it. One benchmark per row of the table; the patterns and tables a verifier builds on its first
-// check are built before timing starts.
+// check are built before timing starts. The tax-number types read the example tax-office data of the host.
 #include <benchmark/benchmark.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "host/defdaten/DefdatenSteuernummer.h"
 #include "rules/verifier/FeldtypVordefiniertFactory.h"
 #include "rules/verifier/IDefdatenSteuernummer.h"
 
 namespace {
 
 using namespace ravlinrules_52_0;
+
+enum class Operation { Check, ToDataForm, ToDisplayForm };
 
 // Tax-office data that knows a few Finanzamt numbers and every abbreviation, answering as cheaply as a
 // caller's lookup table would.
@@ -40,10 +43,25 @@ struct Fall {
     const char* wert;
     // For the types that read the tax-office data.
     const IDefdatenSteuernummer* defdaten = nullptr;
+    Operation operation = Operation::Check;
 };
+
+const char* name(Operation operation)
+{
+    switch (operation) {
+    case Operation::Check:
+        return "BM_Check/";
+    case Operation::ToDataForm:
+        return "BM_ToDataForm/";
+    case Operation::ToDisplayForm:
+        return "BM_ToDisplayForm/";
+    }
+    return "";
+}
 
 const std::vector<Fall>& faelle()
 {
+    const IDefdatenSteuernummer* beispiel = &tovi::host::DefdatenSteuernummer::instance();
     static const std::vector<Fall> tabelle{
         {"IDNr", "86095742719"},
         {"Bundesfinanzamtsnummer", "2812", &defdaten()},
@@ -65,20 +83,41 @@ const std::vector<Fall>& faelle()
         {"WirtschaftsIdentifikationsnummerU", "DE136695976-00001"},
         {"IBANinternational", "DE31123456780004711815"},
         {"IBANinternational", "BR0635897932358973589793238D9"},
+        {"Steuernummer", "2812012345676", beispiel},
+        {"Steuernummer", "12/123/45676@28", beispiel, Operation::ToDataForm},
+        {"Steuernummer", "2812012345676", beispiel, Operation::ToDisplayForm},
+        {"Bundessteuernummer", "9116081508157", beispiel},
+        {"EinheitswertAktenzeichen", "9102481508151234566", beispiel},
+        {"EinheitswertAktenzeichen", "2457012345679", beispiel},
+        {"EinheitswertAktenzeichen", "102-815-0815-123-456-6@BY", beispiel, Operation::ToDataForm},
     };
     return tabelle;
+}
+
+// The check's id, or for a conversion 0 when it gives no error text.
+int fuehreAus(const IFeldtypVordefiniert& verifier, const std::string& wert, const Fall& fall)
+{
+    switch (fall.operation) {
+    case Operation::Check:
+        return verifier.check(wert, fall.defdaten);
+    case Operation::ToDataForm:
+        return verifier.convertToDataForm(wert, fall.defdaten).second.empty() ? 0 : 1;
+    case Operation::ToDisplayForm:
+        return verifier.convertToDisplayForm(wert, fall.defdaten).second.empty() ? 0 : 1;
+    }
+    return 1;
 }
 
 void pruefe(benchmark::State& state, const Fall& fall)
 {
     const IFeldtypVordefiniert& verifier = FeldtypVordefiniertFactory::instance().getVerifier(fall.typName);
     const std::string wert = fall.wert;
-    if (verifier.check(wert, fall.defdaten) != 0) {
+    if (fuehreAus(verifier, wert, fall) != 0) {
         state.SkipWithError("the value is not valid");
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(verifier.check(wert, fall.defdaten));
+        benchmark::DoNotOptimize(fuehreAus(verifier, wert, fall));
     }
 }
 
@@ -87,8 +126,8 @@ void pruefe(benchmark::State& state, const Fall& fall)
 int main(int argc, char** argv)
 {
     for (const Fall& fall : faelle()) {
-        benchmark::RegisterBenchmark(("BM_Check/" + std::string(fall.typName) + "/" + fall.wert).c_str(), pruefe,
-                                     fall);
+        benchmark::RegisterBenchmark((name(fall.operation) + std::string(fall.typName) + "/" + fall.wert).c_str(),
+                                     pruefe, fall);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -109,8 +109,9 @@ def main():
     base = statistics.median(times["SAX2Count -v=never"])
     for name, _ in programs:
         median = statistics.median(times[name])
-        print("%-20s %8.0f ms  %5.2f x SAX2Count  peak %6.1f MiB (file + %.1f MiB)" % (
-            name, median, median / base, max(peaks[name]), max(peaks[name]) - size_mib))
+        peak = max(peaks[name])
+        beside = " (the file + %.1f MiB)" % (peak - size_mib) if peak > size_mib else ""
+        print("%-20s %8.0f ms  %5.2f x SAX2Count  peak %6.1f MiB%s" % (name, median, median / base, peak, beside))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ int runCheck(CommandContext& context);
 int runReceiver(CommandContext& context);
 int runRead(CommandContext& context);
 int runPrint(CommandContext& context);
+int runVerify(CommandContext& context);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -20,6 +21,7 @@ const std::vector<Command>& commands() {
         {"read", "<file> <path>...", 2, runRead, true},
         {"print", "[--mode 0|1|2|3] [--betriebsmodus 1|2] [--template FILE] [--out DIR] [check options] <file>",
          kAnyArgumentCount, runPrint},
+        {"verify", "[--display|--data] <type> [<value>...]", kAnyArgumentCount, runVerify},
     };
     return table;
 }

@@ -10,6 +10,7 @@
 #include "rules/verifier/DatumTTMMJJVerifier.h"
 #include "rules/verifier/DeutscheUStIdNrVerifier.h"
 #include "rules/verifier/EMailVerifier.h"
+#include "rules/verifier/EWAzVerifier.h"
 #include "rules/verifier/IBANVerifier.h"
 #include "rules/verifier/IBANinternationalVerifier.h"
 #include "rules/verifier/IdNrVerifier.h"
@@ -58,6 +59,7 @@ const std::vector<Row>& rows() {
         {"DATUM_MMJJ", &singleton<DatumMMJJVerifier>},
         {"DATUM_TTMMJJ", &singleton<DatumTTMMJJVerifier>},
         {"deutscheUStIdNr", &singleton<DeutscheUStIdNrVerifier>},
+        {"EinheitswertAktenzeichen", &singleton<EWAzVerifier>},
         {"WirtschaftsIdentifikationsnummer", &singleton<WIdNrVerifier>},
         {"StrafAktenzeichen", &singleton<StrafAzVerifier>},
         {"WirtschaftsIdentifikationsnummerU", &singleton<WIdNrUVerifier>},

@@ -37,6 +37,21 @@ std::string teil(const std::string& text, int pos, int anzahl) {
     return text.substr(anfang, static_cast<std::size_t>(std::max(anzahl, 0)));
 }
 
+// The number written by a text of one to nine ASCII digits; `sonst` for any other text.
+int ziffernZahl(const std::string& text, int sonst) {
+    if (text.empty() || text.size() > 9) {
+        return sonst;
+    }
+    int zahl = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return sonst;
+        }
+        zahl = zahl * 10 + (c - '0');
+    }
+    return zahl;
+}
+
 // A digit count from a record, cut to the length of the data form so that arithmetic on it cannot overflow.
 int stellen(int anzahl) {
     return std::min(std::max(anzahl, 0), 13);
@@ -91,6 +106,34 @@ bool pruefzifferStimmt(const std::string& wert, const Pruefziffernverfahren& ver
     return false;
 }
 
+// The rest of the shared check, for a value that matched the caller's pattern as a whole.
+int pruefeGetroffeneSteuernummer(const std::string& wert, const IDefdatenSteuernummer& defdaten,
+                                 const RegexMatch& match, bool finanzamtBekannt) {
+    const int finanzamt = ziffernZahl(match.group(1) + match.group(2), -1);
+    if (!finanzamtBekannt) {
+        return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
+    }
+    RegexMatch landMatch(landMuster(), wert);
+    if (!landMatch.matchesWhole()) {
+        return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
+    }
+    const int landPraefix = ziffernZahl(landMatch.group(1), -1);
+    const LandRecord& record = landRecord(defdaten, landPraefix);
+    const int bezirk = ziffernZahl(teil(wert, 5, record.bezirkStellen()), 0);
+    if (bezirk == 0) {
+        return Ids::STEUERNUMMER_BEZIRK_NULL;
+    }
+    if (trifftNegativmuster(wert, defdaten, landPraefix)) {
+        return Ids::STEUERNUMMER_NEGATIVMUSTER;
+    }
+    const Pruefziffernverfahren* verfahren = defdaten.verfahren(landPraefix, finanzamt, bezirk);
+    if (verfahren == nullptr) {
+        throw std::runtime_error(
+            "Die Steuernummer-Stammdaten enthalten kein Pruefziffernverfahren fuer die Steuernummer " + wert);
+    }
+    return pruefzifferStimmt(wert, *verfahren) ? Ids::KEIN_FEHLER : Ids::STEUERNUMMER_PRUEFZIFFER;
+}
+
 // The Land prefix cut to the digits that the display form leaves out, then the Finanzamt digits shown.
 std::string baueFinanzamtNummer(int landPraefix, const std::string& finanzamtZiffern, int finanzamtStellen) {
     return teil(toString(landPraefix), 0, 4 - stellen(finanzamtStellen)) + finanzamtZiffern;
@@ -109,14 +152,16 @@ const RegexPattern& SteuernummerVerifier::datenformMuster() {
 }
 
 int SteuernummerVerifier::check(const std::string& wert, const IDefdatenSteuernummer* defdaten) const {
-    if (!RegexMatch(datenformMuster(), wert).matchesWhole()) {
+    RegexMatch match(datenformMuster(), wert);
+    if (!match.matchesWhole()) {
         return Ids::STEUERNUMMER_FORMAT;
     }
     if (defdaten == nullptr) {
         return Ids::KEIN_FEHLER;
     }
-    const int finanzamt = tovi::util::toInt(wert.substr(0, 4));
-    return pruefeSteuernummer(wert, defdaten, datenformMuster(), defdaten->finanzamtBekannt(finanzamt));
+    const bool bekannt = defdaten->finanzamtBekannt(ziffernZahl(wert.substr(0, 4), -1));
+    // The value already matched the data-form pattern; matching it again would give the same groups.
+    return pruefeGetroffeneSteuernummer(wert, *defdaten, match, bekannt);
 }
 
 int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, const IDefdatenSteuernummer* defdaten,
@@ -128,29 +173,7 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, const IDef
     if (!match.matchesWhole()) {
         return Ids::STEUERNUMMER_FORMAT;
     }
-    const int finanzamt = tovi::util::toInt(match.group(1) + match.group(2), -1);
-    if (!finanzamtBekannt) {
-        return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
-    }
-    RegexMatch landMatch(landMuster(), wert);
-    if (!landMatch.matchesWhole()) {
-        return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
-    }
-    const int landPraefix = tovi::util::toInt(landMatch.group(1));
-    const LandRecord& record = landRecord(*defdaten, landPraefix);
-    const int bezirk = tovi::util::toInt(teil(wert, 5, record.bezirkStellen()), 0);
-    if (bezirk == 0) {
-        return Ids::STEUERNUMMER_BEZIRK_NULL;
-    }
-    if (trifftNegativmuster(wert, *defdaten, landPraefix)) {
-        return Ids::STEUERNUMMER_NEGATIVMUSTER;
-    }
-    const Pruefziffernverfahren* verfahren = defdaten->verfahren(landPraefix, finanzamt, bezirk);
-    if (verfahren == nullptr) {
-        throw std::runtime_error(
-            "Die Steuernummer-Stammdaten enthalten kein Pruefziffernverfahren fuer die Steuernummer " + wert);
-    }
-    return pruefzifferStimmt(wert, *verfahren) ? Ids::KEIN_FEHLER : Ids::STEUERNUMMER_PRUEFZIFFER;
+    return pruefeGetroffeneSteuernummer(wert, *defdaten, match, finanzamtBekannt);
 }
 
 const RegexPattern& SteuernummerVerifier::getAnzeigeMuster(const LandRecord& record) const {
@@ -221,7 +244,7 @@ std::pair<std::string, std::string> SteuernummerVerifier::convertToDisplayForm(
         return {wert, NUR_GUELTIGE_KONVERTIEREN};
     }
     const std::string landText = wert.substr(0, 2);
-    const LandRecord& record = landRecord(*defdaten, tovi::util::toInt(landText));
+    const LandRecord& record = landRecord(*defdaten, ziffernZahl(landText, -1));
     const int finanzamtStellen = std::min(stellen(record.finanzamtStellen()), 4);
     const int bezirkStellen = stellen(record.bezirkStellen());
     const int dritteGruppeStellen = stellen(record.dritteGruppeStellen());

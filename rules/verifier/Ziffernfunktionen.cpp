@@ -28,11 +28,10 @@ int quersumme(long long zahl) {
 }
 
 int iterierteQuersumme(long long zahl) {
-    int summe = quersumme(zahl);
-    while (summe > 9) {
-        summe = quersumme(summe);
-    }
-    return summe;
+    pruefeNichtNegativ(zahl);
+    // A digit sum keeps the remainder modulo 9, so the single digit left is that remainder, 9 for it being
+    // 0, and 0 only for 0 itself.
+    return zahl == 0 ? 0 : static_cast<int>(1 + (zahl - 1) % 9);
 }
 
 } // namespace ravlinrules_52_0

@@ -17,6 +17,7 @@ TEST(GriechenlandValidatorTest, ChecksThePowerOfTwoWeights)
     pruefeFaelle(validator, {
         {"094144093", true, "check digit fits"},
         {"123456783", true, "check digit fits"},
+        {"100000090", true, "remainder 10 gives 0"},
         {"094144094", false, "wrong check digit"},
         {"94144093", false, "eight digits (no padding)"},
         {"09414409A", false, "letter"},

@@ -35,6 +35,8 @@ TEST(NiederlandeValidatorTest, ModNinetySevenOtherwise)
         {"ABCDEFGHIS97", true, "suffix 97"},
         {"ABCDEFGHIR04", false, "mod 97 not 1"},
         {"ABCDEFGHIS00", false, "suffix 00, although mod 97 gives 1"},
+        {"ABCDEFGHI601", false, "suffix 01 below 2, although mod 97 gives 1"},
+        {"123456789F01", false, "suffix 01 below 2, although mod 97 gives 1"},
         {"123456780B95", false, "neither check"},
         {"1234+678*X83", true, "'+' and '*' inside"},
         {"1234-678*X83", false, "'-' is no allowed character"},

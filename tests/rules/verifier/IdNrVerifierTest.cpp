@@ -37,6 +37,7 @@ TEST(IdNrVerifierTest, DigitFrequencyRule)
         {"12345678903", 702, "every digit different"},
         {"11223456785", 702, "two digits repeat"},
         {"11112345678", 702, "one digit four times"},
+        {"12131415674", 702, "one digit four times, never in a row"},
         {"11123456786", 702, "one digit three times in a row"},
         {"21113456785", 702, "three times in a row, not at the start"},
         // Only the first ten digits count: the check digit 1 makes no second 1.

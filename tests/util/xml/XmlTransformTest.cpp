@@ -50,6 +50,19 @@ TEST(Transformation, MalformedDocumentThrows)
     }
 }
 
+TEST(Transformation, Utf16DocumentIsRefusedRatherThanRewrittenAtWrongOffsets)
+{
+    const std::string utf16("\xFF\xFE<\0r\0>\0<\0a\0>\0""1\0<\0/\0a\0>\0<\0/\0r\0>\0", 26);
+    try {
+        transformXml(utf16, "/r/a", "X");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Fehler beim Transformieren der XML-Daten (XPath: /r/a): Falsches Encoding der "
+                               "XML-Daten: \"UTF-16LE\". Die XML-Daten muessen in einem zu ASCII kompatiblen "
+                               "Encoding wie \"UTF-8\" vorliegen");
+    }
+}
+
 // Doubles whatever it is given.
 class Doubling : public ITransformationFunction {
 public:

@@ -1,7 +1,7 @@
 // Hands arbitrary values to the verifier of every predefined field type that the factory serves: the check and
 // both conversions, once with small tax-office data and once without any. Only std::runtime_error may come out
-// (missing or broken tax-office data, a display-form tax number without "@"); a check must answer 0 or an id of
-// its type's own block of one hundred.
+// (missing or broken tax-office data, a display-form tax number without "@"), and std::invalid_argument from the
+// file references without tax-office data; a check must answer 0 or an id of its type's own block of one hundred.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -65,6 +65,7 @@ void documented(Operation operation)
     try {
         operation();
     } catch (const std::runtime_error&) {
+    } catch (const std::invalid_argument&) {
     }
 }
 

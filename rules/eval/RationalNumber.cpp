@@ -41,12 +41,20 @@ int nachgestellteNullen(UInt128 x)
     return unten != 0 ? __builtin_ctzll(unten) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(x >> 64));
 }
 
-// Stein's binary algorithm on magnitudes; 0 when either is 0, not the other number.
+// Stein's binary algorithm on magnitudes; 0 when either is 0, not the other number. One Euclidean step first
+// brings a large numerator down to the size of a small denominator, which saves most binary steps on amounts.
 template <typename Unsigned>
 Unsigned ggT(Unsigned a, Unsigned b)
 {
     if (a == 0 || b == 0) {
         return 0;
+    }
+    if (a < b) {
+        std::swap(a, b);
+    }
+    a %= b;
+    if (a == 0) {
+        return b;
     }
     const int gemeinsam = nachgestellteNullen(a | b);
     a >>= nachgestellteNullen(a);
@@ -68,11 +76,13 @@ std::uint64_t betrag(std::int64_t v)
 
 UInt128 betrag(Int128 v) { return v < 0 ? 0 - static_cast<UInt128>(v) : static_cast<UInt128>(v); }
 
-// v / g for a divisor g > 1 of |v|; safe for the smallest 64-bit value.
+// v / g for a divisor g > 1 of |v|; g is 2^63 only for the smallest 64-bit value.
 std::int64_t teile(std::int64_t v, std::uint64_t g)
 {
-    const auto quotient = static_cast<std::int64_t>(betrag(v) / g);
-    return v < 0 ? -quotient : quotient;
+    if (g > static_cast<std::uint64_t>(kMax64)) {
+        return -1;
+    }
+    return v / static_cast<std::int64_t>(g);
 }
 
 std::uint64_t ggT(std::int64_t a, std::int64_t b) { return ggT(betrag(a), betrag(b)); }
@@ -194,15 +204,6 @@ RationalNumber::RationalNumber(const std::string& text)
     kuerzen();
 }
 
-RationalNumber& RationalNumber::operator=(const RationalNumber& other)
-{
-    if (this != &other) {
-        setzeFelder(other.Zaehler, other.Nenner, other.Gekuerzt, other.WertUngueltig);
-        kuerzen();
-    }
-    return *this;
-}
-
 void RationalNumber::setzeFelder(std::int64_t zaehler, std::int64_t nenner, bool gekuerzt, bool ungueltig)
 {
     Zaehler = zaehler;
@@ -217,17 +218,45 @@ void RationalNumber::addiere(const RationalNumber& rechts, bool subtrahieren)
         setzeFelder(0, 0, true, true);
         return;
     }
-    Int128 links;
-    Int128 rechtsZaehler;
-    Int128 nenner;
-    if (Nenner == rechts.Nenner) {
-        links = Zaehler;
-        rechtsZaehler = rechts.Zaehler;
-        nenner = Nenner;
-    } else {
+    if (Zaehler == 0 || rechts.Zaehler == 0 || Nenner == rechts.Nenner) {
+        addiereUngekuerzt(rechts, subtrahieren);
+        return;
+    }
+    // With both operands in lowest terms, the sum over (na / g) * nb can only share a factor of g = gcd(na, nb),
+    // so one small gcd reduces it; the sum is not 0, since the values differ in their denominators.
+    const auto g = static_cast<std::int64_t>(ggT(Nenner, rechts.Nenner));
+    const Int128 links = static_cast<Int128>(Zaehler) * (rechts.Nenner / g);
+    const Int128 rechtsZaehler = static_cast<Int128>(rechts.Zaehler) * (Nenner / g);
+    Int128 z = subtrahieren ? links - rechtsZaehler : links + rechtsZaehler;
+    std::int64_t nb = rechts.Nenner;
+    if (g > 1) {
+        const auto ug = static_cast<std::uint64_t>(g);
+        std::uint64_t g2;
+        if (passt(z)) {
+            // 64-bit division where it suffices; 128-bit division is a slow library call.
+            const auto z64 = static_cast<std::int64_t>(z);
+            g2 = ggT(betrag(z64), ug);
+            z = z64 / static_cast<std::int64_t>(g2);
+        } else {
+            g2 = static_cast<std::uint64_t>(ggT(betrag(z), static_cast<UInt128>(ug)));
+            z /= static_cast<Int128>(g2);
+        }
+        nb /= static_cast<std::int64_t>(g2);
+    }
+    const Bruch summe = geprueft(z, static_cast<Int128>(Nenner / g) * nb);
+    setzeFelder(summe.zaehler, summe.nenner, true, !summe.gueltig);
+}
+
+// The sum over the least common denominator, reduced; a zero sum keeps that denominator.
+void RationalNumber::addiereUngekuerzt(const RationalNumber& rechts, bool subtrahieren)
+{
+    Int128 links = Zaehler;
+    Int128 rechtsZaehler = rechts.Zaehler;
+    Int128 nenner = Nenner;
+    if (Nenner != rechts.Nenner) {
         const auto g = static_cast<std::int64_t>(ggT(Nenner, rechts.Nenner));
-        links = static_cast<Int128>(Zaehler) * (rechts.Nenner / g);
-        rechtsZaehler = static_cast<Int128>(rechts.Zaehler) * (Nenner / g);
+        links *= rechts.Nenner / g;
+        rechtsZaehler *= Nenner / g;
         nenner = static_cast<Int128>(Nenner / g) * rechts.Nenner;
     }
     const Bruch summe = gekuerzt(subtrahieren ? links - rechtsZaehler : links + rechtsZaehler, nenner);
@@ -246,7 +275,7 @@ RationalNumber& RationalNumber::operator-=(const RationalNumber& rechts)
     return *this;
 }
 
-// Both operands are in lowest terms and cross-cancelled, so the product is too (a zero numerator keeps the
+// Both operands are in lowest terms (every number is) and get cross-cancelled, so the product is too (a zero numerator keeps the
 // product of the denominators, as reducing would).
 RationalNumber& RationalNumber::operator*=(const RationalNumber& rechts)
 {
@@ -254,20 +283,20 @@ RationalNumber& RationalNumber::operator*=(const RationalNumber& rechts)
         setzeFelder(0, 0, true, true);
         return *this;
     }
-    kuerzen();
-    const RationalNumber b(rechts);
     std::int64_t za = Zaehler;
     std::int64_t na = Nenner;
-    std::int64_t zb = b.Zaehler;
-    std::int64_t nb = b.Nenner;
+    std::int64_t zb = rechts.Zaehler;
+    std::int64_t nb = rechts.Nenner;
     if (nb != 1) {
         kuerzeKreuzweise(za, nb);
     }
     if (na != 1) {
         kuerzeKreuzweise(zb, na);
     }
-    const Bruch produkt = geprueft(static_cast<Int128>(za) * zb, static_cast<Int128>(na) * nb);
-    setzeFelder(produkt.zaehler, produkt.nenner, true, !produkt.gueltig);
+    std::int64_t z = 0;
+    std::int64_t n = 0;
+    const bool ueberlauf = __builtin_mul_overflow(za, zb, &z) || __builtin_mul_overflow(na, nb, &n);
+    setzeFelder(ueberlauf ? 0 : z, ueberlauf ? 0 : n, true, ueberlauf);
     return *this;
 }
 
@@ -277,14 +306,20 @@ RationalNumber& RationalNumber::operator/=(const RationalNumber& rechts)
         setzeFelder(0, 0, true, true);
         return *this;
     }
-    kuerzen();
-    const RationalNumber b(rechts);
     std::int64_t za = Zaehler;
     std::int64_t na = Nenner;
-    std::int64_t zb = b.Zaehler;
-    std::int64_t nb = b.Nenner;
+    std::int64_t zb = rechts.Zaehler;
+    std::int64_t nb = rechts.Nenner;
     kuerzeKreuzweise(za, zb);
     kuerzeKreuzweise(na, nb);
+    std::int64_t z64 = 0;
+    std::int64_t n64 = 0;
+    if (!__builtin_mul_overflow(za, nb, &z64) && !__builtin_mul_overflow(na, zb, &n64) && z64 != kMin64 &&
+        n64 != kMin64) {
+        setzeFelder(n64 < 0 ? -z64 : z64, n64 < 0 ? -n64 : n64, true, false);
+        return *this;
+    }
+    // The sign moves to the numerator before the range test: 2^63 / -3 is -2^63 / 3.
     Int128 z = static_cast<Int128>(za) * nb;
     Int128 n = static_cast<Int128>(na) * zb;
     if (n < 0) {
@@ -327,15 +362,14 @@ RationalNumber RationalNumber::reciprocal() const
     return ergebnis;
 }
 
+// Cross products of 64-bit values are exact in 128 bits, so no common factor needs to be taken out first.
 int RationalNumber::vergleiche(const RationalNumber& a, const RationalNumber& b)
 {
-    Int128 links = a.Zaehler;
-    Int128 rechts = b.Zaehler;
-    if (a.Nenner != b.Nenner) {
-        const auto g = static_cast<std::int64_t>(ggT(a.Nenner, b.Nenner));
-        links *= b.Nenner / g;
-        rechts *= a.Nenner / g;
+    if (a.Nenner == b.Nenner) {
+        return a.Zaehler < b.Zaehler ? -1 : (b.Zaehler < a.Zaehler ? 1 : 0);
     }
+    const Int128 links = static_cast<Int128>(a.Zaehler) * b.Nenner;
+    const Int128 rechts = static_cast<Int128>(b.Zaehler) * a.Nenner;
     return links < rechts ? -1 : (rechts < links ? 1 : 0);
 }
 

@@ -8,7 +8,8 @@
 // No operation overflows or throws: a result that does not fit, even after reducing, and a division by zero give an
 // invalid number (0/0 with the invalid flag), and every comparison with an invalid number is false, != included.
 // Only toLong throws (DivisionByZero), and runde and toString throw std::runtime_error for negative places.
-// A zero numerator keeps its denominator when reduced: 0/100 stays 0/100.
+// A zero numerator keeps its denominator when reduced: 0/100 stays 0/100. Every constructor and operation leaves
+// the number reduced, so copies are plain copies.
 #pragma once
 
 #include <cstdint>
@@ -34,25 +35,35 @@ public:
     // "1.234,5" gives 2469/2000. A numerator or denominator beyond 64 bits gives an invalid number.
     explicit RationalNumber(const std::string& text);
 
-    // Copies reduce a number not yet known to be in lowest terms.
-    RationalNumber(const RationalNumber& other)
-        : Zaehler(other.Zaehler), Nenner(other.Nenner), Gekuerzt(other.Gekuerzt), WertUngueltig(other.WertUngueltig)
-    {
-        if (!Gekuerzt) {
-            kuerzen();
-        }
-    }
-    RationalNumber& operator=(const RationalNumber& other);
-
     RationalNumber& operator+=(const RationalNumber& rechts);
     RationalNumber& operator-=(const RationalNumber& rechts);
     RationalNumber& operator*=(const RationalNumber& rechts);
     RationalNumber& operator/=(const RationalNumber& rechts);  // by zero: invalid
 
-    friend RationalNumber operator+(RationalNumber links, const RationalNumber& rechts) { return links += rechts; }
-    friend RationalNumber operator-(RationalNumber links, const RationalNumber& rechts) { return links -= rechts; }
-    friend RationalNumber operator*(RationalNumber links, const RationalNumber& rechts) { return links *= rechts; }
-    friend RationalNumber operator/(RationalNumber links, const RationalNumber& rechts) { return links /= rechts; }
+    friend RationalNumber operator+(const RationalNumber& links, const RationalNumber& rechts)
+    {
+        RationalNumber ergebnis(links);  // built in place of the result
+        ergebnis += rechts;
+        return ergebnis;
+    }
+    friend RationalNumber operator-(const RationalNumber& links, const RationalNumber& rechts)
+    {
+        RationalNumber ergebnis(links);
+        ergebnis -= rechts;
+        return ergebnis;
+    }
+    friend RationalNumber operator*(const RationalNumber& links, const RationalNumber& rechts)
+    {
+        RationalNumber ergebnis(links);
+        ergebnis *= rechts;
+        return ergebnis;
+    }
+    friend RationalNumber operator/(const RationalNumber& links, const RationalNumber& rechts)
+    {
+        RationalNumber ergebnis(links);
+        ergebnis /= rechts;
+        return ergebnis;
+    }
 
     // Negation and absolute value of the smallest 64-bit numerator give an invalid number.
     RationalNumber operator-() const;
@@ -116,6 +127,7 @@ private:
     static int vergleiche(const RationalNumber& a, const RationalNumber& b);
 
     void addiere(const RationalNumber& rechts, bool subtrahieren);
+    void addiereUngekuerzt(const RationalNumber& rechts, bool subtrahieren);
     // Assignment of raw fields: the number becomes invalid when asked to or when the denominator is 0.
     void setzeFelder(std::int64_t zaehler, std::int64_t nenner, bool gekuerzt, bool ungueltig);
 

@@ -71,10 +71,11 @@ const std::string& FormatDefinitionDatum::getFormat() const { return muster; }
 
 const char* FormatDefinitionDatum::getFormatPlatzhalter() const { return "<dateFormat>"; }
 
-int FormatDefinitionDatum::meldeDatumsfehler(FormalCheckContext& ctx, const std::string& f, int id,
+int FormatDefinitionDatum::meldeDatumsfehler(FormalCheckContext& ctx, const std::string& anzeigeMuster, int id,
                                              const char* key) const
 {
-    const std::string text = StringUtil::replaceAll(getFormalenFehlertext(id), getFormatPlatzhalter(), f);
+    const std::string text =
+        StringUtil::replaceAll(getFormalenFehlertext(id), getFormatPlatzhalter(), meldeFormat(anzeigeMuster));
     return meldeFormalenFehler(key, text, ctx);
 }
 
@@ -86,7 +87,6 @@ int FormatDefinitionDatum::pruefe(FormalCheckContext& ctx, const IMetaDataValidi
     }
     const DarstellungsKontext& kontext = *ctx.getDarstellung();
     const std::string anzeigeMuster = kontext.getAnzeigeMuster(muster);
-    const std::string f = meldeFormat(anzeigeMuster);
     WertUndMuster datum{ctx.getWert(), anzeigeMuster};
     if (kontext.isDatumsumwandlung(muster)) {
         TeilbekanntesDatum::gleicheTrennerAn(datum);
@@ -96,7 +96,7 @@ int FormatDefinitionDatum::pruefe(FormalCheckContext& ctx, const IMetaDataValidi
     }
     if (teilbekanntheit != 0) {
         if (!DatePatternParser::isParsebar(datum)) {
-            return meldeDatumsfehler(ctx, f, DATUM_FORMAT_FALSCH, formaleFehlerKeys::datumFormatFalsch);
+            return meldeDatumsfehler(ctx, anzeigeMuster, DATUM_FORMAT_FALSCH, formaleFehlerKeys::datumFormatFalsch);
         }
         const std::string text =
             getFormalenFehlertext(TeilbekanntesDatum::teilbekanntheitFehler(datum, teilbekanntheit));
@@ -109,13 +109,13 @@ int FormatDefinitionDatum::pruefe(FormalCheckContext& ctx, const IMetaDataValidi
     try {
         zeitpunkt = DatePatternParser::parseGeprueft(datum);
     } catch (const std::runtime_error&) {
-        return meldeDatumsfehler(ctx, f, DATUM_FORMAT_FALSCH, formaleFehlerKeys::datumFormatFalsch);
+        return meldeDatumsfehler(ctx, anzeigeMuster, DATUM_FORMAT_FALSCH, formaleFehlerKeys::datumFormatFalsch);
     }
     if (vor1900Pruefung && zeitpunkt.date().year() < 1900) {
-        return meldeDatumsfehler(ctx, f, DATUM_VOR_1900, formaleFehlerKeys::datumFalsch);
+        return meldeDatumsfehler(ctx, anzeigeMuster, DATUM_VOR_1900, formaleFehlerKeys::datumFalsch);
     }
     if (liegtVorDemFruehestenDatum(zeitpunkt)) {
-        return meldeDatumsfehler(ctx, f, DATUM_VOR_16_10_1583, formaleFehlerKeys::datumFalsch);
+        return meldeDatumsfehler(ctx, anzeigeMuster, DATUM_VOR_16_10_1583, formaleFehlerKeys::datumFalsch);
     }
     return 0;
 }

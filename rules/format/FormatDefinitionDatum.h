@@ -44,8 +44,9 @@ protected:
     FormatDefinitionDatum(const std::string& muster, bool vor1900Pruefung, const std::string& feldtyp,
                           const std::string& formatText, int laenge);
 
-    // The catalogue's message of `id` with the required format f filled in, reported under `key`.
-    int meldeDatumsfehler(FormalCheckContext& ctx, const std::string& f, int id, const char* key) const;
+    // The catalogue's message of `id` with the required format (the display pattern as meldeFormat writes it)
+    // filled in, reported under `key`.
+    int meldeDatumsfehler(FormalCheckContext& ctx, const std::string& anzeigeMuster, int id, const char* key) const;
 
     // The Format text: "T" written "d", then "J" written "y".
     static std::string formatText(const std::string& muster);

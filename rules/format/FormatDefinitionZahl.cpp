@@ -62,6 +62,32 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlBeschreibung* beschreibung)
     if (maxVorkommastellen > 0) {
         ganzzahlMuster.emplace("[-]?[0-9]{1," + toString(maxVorkommastellen) + "}");
     }
+    for (int i = 0; i < 2; ++i) {
+        musterGueltig[i] = baueGueltigesMuster(i);
+    }
+}
+
+// The intersection of the number pattern of step 2, the decimal-places pattern of step 8 and, before the
+// separator, the integer pattern of step 9.
+std::optional<RegexPattern> FormatDefinitionZahl::baueGueltigesMuster(int index) const
+{
+    const int nk = nachkommastellen;
+    const int nkBis = maxNachkommastellen;
+    const std::string trenner = getDezimalTrennerMuster(index);
+    if (maxVorkommastellen == 0 || (nkBis > 0 && nk > 0 && nkBis < nk)) {
+        return std::nullopt;
+    }
+    const std::string ganzzahl =
+        maxVorkommastellen > 0 ? "[0-9]{1," + toString(maxVorkommastellen) + "}" : std::string("[0-9]+");
+    std::string nachkomma = "(" + trenner + "[0-9]+)?";
+    if (nk > 0 && nkBis == -1) {
+        nachkomma = trenner + "[0-9]{" + toString(nk) + "}";
+    } else if (nkBis > 0 && nk == 0) {
+        nachkomma = "(" + trenner + "[0-9]{1," + toString(nkBis) + "})?";
+    } else if (nkBis > 0 && nk > 0) {
+        nachkomma = trenner + "[0-9]{" + toString(nk) + "," + toString(nkBis) + "}";
+    }
+    return RegexPattern("[-]?" + ganzzahl + nachkomma);
 }
 
 const boost::any* FormatDefinitionZahl::getMetaWert(const std::string& key) const

@@ -44,6 +44,7 @@ private:
     // A pattern per decimal separator: index 0 the full stop, 1 the comma.
     using MusterPaar = std::array<std::optional<RegexPattern>, 2>;
 
+    std::optional<RegexPattern> baueGueltigesMuster(int index) const;
     std::optional<ZahlFehler> findeFehler(const std::string& wert, char trenner, int index) const;
     int melde(ZahlFehler fehler, FormalCheckContext& ctx, char trenner, bool komma) const;
     std::string fuelleFehlertext(int id, char trenner, bool komma) const;
@@ -71,6 +72,9 @@ private:
     MusterPaar musterBis;
     MusterPaar musterVonBis;
     std::optional<RegexPattern> ganzzahlMuster;
+    // Values of this shape pass steps 2, 8 and 9 of the check at once, with one match instead of three; unbuilt
+    // where no such shape exists.
+    MusterPaar musterGueltig;
     std::string nullen;
 };
 

@@ -60,7 +60,11 @@ std::optional<ZahlFehler> FormatDefinitionZahl::findeFehler(const std::string& w
     if (!w.empty() && w[0] == '+' && passtGanz(plusMuster(index), w)) {
         return ZahlFehler::MIT_PLUS;
     }
-    if (!passtGanz(zahlMuster(index), w)) {
+    // The usual valid value passes steps 2, 8 and 9 with one match; the separator in use must be the one the
+    // patterns of the index stand for, so that the integer part of step 9 ends where theirs does.
+    const bool gueltigeForm = musterGueltig[index] && trenner == (index == 0 ? '.' : ',') &&
+                              passtGanz(*musterGueltig[index], w);
+    if (!gueltigeForm && !passtGanz(zahlMuster(index), w)) {
         return ZahlFehler::UNGUELTIGE_ZEICHEN;
     }
     const auto ziffern = std::count_if(w.begin(), w.end(), [trenner](char c) { return c != '-' && c != trenner; });
@@ -87,12 +91,12 @@ std::optional<ZahlFehler> FormatDefinitionZahl::findeFehler(const std::string& w
     if (nk > 0 && !mitTrenner) {
         return ZahlFehler::OHNE_DEZIMALTRENNER;
     }
-    if ((nk > 0 && nkBis == -1 && !passtGanz(musterGenau[index], w)) ||
-        (nkBis > 0 && nk == 0 && !passtGanz(musterBis[index], w)) ||
-        (nkBis > 0 && nk > 0 && !passtGanz(musterVonBis[index], w))) {
+    if (!gueltigeForm && ((nk > 0 && nkBis == -1 && !passtGanz(musterGenau[index], w)) ||
+                          (nkBis > 0 && nk == 0 && !passtGanz(musterBis[index], w)) ||
+                          (nkBis > 0 && nk > 0 && !passtGanz(musterVonBis[index], w)))) {
         return ZahlFehler::FALSCHE_NACHKOMMASTELLEN;
     }
-    if (maxVorkommastellen >= 0 && !passtGanz(ganzzahlMuster, w.substr(0, w.find(trenner)))) {
+    if (!gueltigeForm && maxVorkommastellen >= 0 && !passtGanz(ganzzahlMuster, w.substr(0, w.find(trenner)))) {
         return ZahlFehler::ZU_VIELE_VORKOMMASTELLEN;
     }
     if (istNull && !nullErlaubt) {

@@ -4,49 +4,25 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
+#include "rules/verifier/IbanLaenderformate.h"
 #include "rules/verifier/LaenderEintrag.h"
 
 namespace ravlinrules_52_0 {
 
 // The "IBAN" countries without AD and VA; FI is written with other groups of the same length.
-inline constexpr std::array<LaenderEintrag, 35> IBAN_LAENDERFORMATE_INTERNATIONAL_1{{
-    {"AT", "AT[0-9]{2}[0-9]{5}[0-9]{11}"},
-    {"BE", "BE[0-9]{2}[0-9]{3}[0-9]{7}[0-9]{2}"},
-    {"BG", "BG[0-9]{2}[A-Z]{4}[0-9]{4}[0-9]{2}[a-zA-Z0-9]{8}"},
-    {"CH", "CH[0-9]{2}[0-9]{5}[a-zA-Z0-9]{12}"},
-    {"CY", "CY[0-9]{2}[0-9]{3}[0-9]{5}[a-zA-Z0-9]{16}"},
-    {"CZ", "CZ[0-9]{2}[0-9]{4}[0-9]{6}[0-9]{10}"},
-    {"DE", "DE[0-9]{2}[0-9]{8}[0-9]{10}"},
-    {"DK", "DK[0-9]{2}[0-9]{4}[0-9]{9}[0-9]{1}"},
-    {"EE", "EE[0-9]{2}[0-9]{2}[0-9]{2}[0-9]{11}[0-9]{1}"},
-    {"ES", "ES[0-9]{2}[0-9]{4}[0-9]{4}[0-9]{1}[0-9]{1}[0-9]{10}"},
-    {"FI", "FI[0-9]{2}[0-9]{3}[0-9]{11}"},
-    {"FR", "FR[0-9]{2}[0-9]{5}[0-9]{5}[a-zA-Z0-9]{11}[0-9]{2}"},
-    {"GB", "GB[0-9]{2}[A-Z]{4}[0-9]{6}[0-9]{8}"},
-    {"GI", "GI[0-9]{2}[A-Z]{4}[a-zA-Z0-9]{15}"},
-    {"GR", "GR[0-9]{2}[0-9]{3}[0-9]{4}[a-zA-Z0-9]{16}"},
-    {"HR", "HR[0-9]{2}[0-9]{7}[0-9]{10}"},
-    {"HU", "HU[0-9]{2}[0-9]{3}[0-9]{4}[0-9]{1}[0-9]{15}[0-9]{1}"},
-    {"IE", "IE[0-9]{2}[A-Z]{4}[0-9]{6}[0-9]{8}"},
-    {"IS", "IS[0-9]{2}[0-9]{4}[0-9]{2}[0-9]{6}[0-9]{10}"},
-    {"IT", "IT[0-9]{2}[A-Z]{1}[0-9]{5}[0-9]{5}[a-zA-Z0-9]{12}"},
-    {"LI", "LI[0-9]{2}[0-9]{5}[a-zA-Z0-9]{12}"},
-    {"LT", "LT[0-9]{2}[0-9]{5}[0-9]{11}"},
-    {"LU", "LU[0-9]{2}[0-9]{3}[a-zA-Z0-9]{13}"},
-    {"LV", "LV[0-9]{2}[A-Z]{4}[a-zA-Z0-9]{13}"},
-    {"MC", "MC[0-9]{2}[0-9]{5}[0-9]{5}[a-zA-Z0-9]{11}[0-9]{2}"},
-    {"MT", "MT[0-9]{2}[A-Z]{4}[0-9]{5}[a-zA-Z0-9]{18}"},
-    {"NL", "NL[0-9]{2}[A-Z]{4}[0-9]{10}"},
-    {"NO", "NO[0-9]{2}[0-9]{4}[0-9]{6}[0-9]{1}"},
-    {"PL", "PL[0-9]{2}[0-9]{8}[0-9]{16}"},
-    {"PT", "PT[0-9]{2}[0-9]{4}[0-9]{4}[0-9]{11}[0-9]{2}"},
-    {"RO", "RO[0-9]{2}[A-Z]{4}[a-zA-Z0-9]{16}"},
-    {"SE", "SE[0-9]{2}[0-9]{3}[0-9]{16}[0-9]{1}"},
-    {"SI", "SI[0-9]{2}[0-9]{5}[0-9]{8}[0-9]{2}"},
-    {"SK", "SK[0-9]{2}[0-9]{4}[0-9]{6}[0-9]{10}"},
-    {"SM", "SM[0-9]{2}[A-Z]{1}[0-9]{5}[0-9]{5}[a-zA-Z0-9]{12}"},
-}};
+inline constexpr std::array<LaenderEintrag, 35> IBAN_LAENDERFORMATE_INTERNATIONAL_1 = [] {
+    std::array<LaenderEintrag, 35> tabelle{};
+    std::size_t anzahl = 0;
+    for (const LaenderEintrag& eintrag : IBAN_LAENDERFORMATE) {
+        if (eintrag.code == "AD" || eintrag.code == "VA") {
+            continue;
+        }
+        tabelle[anzahl++] = eintrag.code == "FI" ? LaenderEintrag{"FI", "FI[0-9]{2}[0-9]{3}[0-9]{11}"} : eintrag;
+    }
+    return tabelle;
+}();
 static_assert(istNachCodeSortiert(IBAN_LAENDERFORMATE_INTERNATIONAL_1), "binary search needs the codes in byte order");
 
 inline constexpr std::array<LaenderEintrag, 40> IBAN_LAENDERFORMATE_INTERNATIONAL_2{{

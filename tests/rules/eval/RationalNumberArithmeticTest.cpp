@@ -58,6 +58,8 @@ TEST(RationalNumberArithmetic, EdgeCases)
         // -1/2^63 has no positive 64-bit denominator; 2/-2^63 reduces to one.
         {RationalNumber(1) / RationalNumber(kMin), "Ungueltiger Wert"},
         {RationalNumber(2) / RationalNumber(kMin), "-1/4611686018427387904"},
+        // 2^63 / -15 fits once the sign has moved to the numerator.
+        {bruch(4294967296, 3) / bruch(-5, 2147483648), "-9223372036854775808/15"},
         {RationalNumber(1, 3) / 0, "Ungueltiger Wert"},
         {RationalNumber(1, 3) / RationalNumber(0, 100), "Ungueltiger Wert"},
         {RationalNumber(1, 0) + 1, "Ungueltiger Wert"},

@@ -168,7 +168,7 @@ TEST(RationalNumberRounding, RandomValuesMatchTheExactModel)
         }
         EXPECT_EQ(soll.zaehler, referenz::Ganz(gerundet.getZaehler())) << wo;
         EXPECT_EQ(soll.nenner, referenz::Ganz(gerundet.getNenner())) << wo;
-        const referenz::Bruch gelesen = referenz::gelesen(text);
+        const referenz::Bruch gelesen = referenz::dezimalwert(text);
         EXPECT_EQ(0, referenz::vergleich(gelesen, soll)) << wo << " text " << text;
         const auto komma = text.find(',');
         EXPECT_EQ(kommastellen == 0 ? std::string::npos : text.size() - static_cast<std::size_t>(kommastellen) - 1,

@@ -133,18 +133,23 @@ inline Bruch gerundet(const Bruch& a, int kommastellen, int rundungsart)
     return gekuerzt(negativ ? Ganz(-s) : s, p);
 }
 
-// The text constructor: digits form the numerator, digits after the first separator multiply the denominator.
-inline Bruch gelesen(const std::string& text)
+struct Dezimaltext {
+    Ganz zaehler = 0;
+    Ganz nenner = 1;
+};
+
+// The digits of the text as the numerator, the digits after the first separator multiplying the denominator, a '-'
+// anywhere making it negative; no range applies.
+inline Dezimaltext ziffern(const std::string& text)
 {
-    Ganz z = 0;
-    Ganz n = 1;
+    Dezimaltext ergebnis;
     bool dezimalteil = false;
     bool negativ = false;
     for (const char zeichen : text) {
         if (zeichen >= '0' && zeichen <= '9') {
-            z = z * 10 + (zeichen - '0');
+            ergebnis.zaehler = ergebnis.zaehler * 10 + (zeichen - '0');
             if (dezimalteil) {
-                n *= 10;
+                ergebnis.nenner *= 10;
             }
         } else if (zeichen == ',' || zeichen == '.') {
             dezimalteil = true;
@@ -153,12 +158,26 @@ inline Bruch gelesen(const std::string& text)
         }
     }
     if (negativ) {
-        z = -z;
+        ergebnis.zaehler = -ergebnis.zaehler;
     }
-    if (!passt(z) || !passt(n)) {
+    return ergebnis;
+}
+
+// The exact value of a decimal text, whatever its size (for reading back written texts).
+inline Bruch dezimalwert(const std::string& text)
+{
+    const Dezimaltext d = ziffern(text);
+    return {true, d.zaehler, d.nenner};
+}
+
+// The text constructor: a numerator or denominator beyond 64 bits makes the number invalid.
+inline Bruch gelesen(const std::string& text)
+{
+    const Dezimaltext d = ziffern(text);
+    if (!passt(d.zaehler) || !passt(d.nenner)) {
         return {};
     }
-    return gekuerzt(z, n);
+    return gekuerzt(d.zaehler, d.nenner);
 }
 
 } // namespace ravlinrules_52_0::referenz

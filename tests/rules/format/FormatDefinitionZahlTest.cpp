@@ -275,7 +275,14 @@ TEST(FormatDefinitionZahlTest, ComparesByValueWhateverTheSeparator)
         int ergebnis;
     };
     const Vergleich faelle[] = {
-        {"2,5", "10", -1}, {"10", "2.5", 1}, {"2,50", "2.5", 0}, {"-1", "0", -1}, {"0,1", "0,09", 1},
+        {"2,5", "10", -1},
+        {"10", "2.5", 1},
+        {"2,50", "2.5", 0},
+        {"-1", "0", -1},
+        {"0,1", "0,09", 1},
+        // Beyond the exact range a number is no number: it orders neither before nor after another.
+        {"123456789012345678901234567890", "1", 0},
+        {"1", "-123456789012345678901234567890", 0},
     };
     for (const Vergleich& fall : faelle) {
         EXPECT_EQ(fall.ergebnis, format.vergleiche(fall.a, fall.b)) << fall.a << " against " << fall.b;

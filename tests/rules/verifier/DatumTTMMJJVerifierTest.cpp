@@ -39,6 +39,9 @@ TEST(DatumTTMMJJVerifierTest, FebruaryAndLeapYears)
         {"29.02.22", 401, "no leap year"},
         {"30.02.24", 401, "30 February"},
         {"31.02.24", 401, "31 February"},
+        // The leap-year rule is one of February: other months keep their 29th.
+        {"29.03.23", 0, "29 March of a year that is no leap year"},
+        {"29.01.00", 0, "29 January"},
     });
 }
 

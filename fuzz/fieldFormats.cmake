@@ -1,0 +1,1 @@
+tovi_add_fuzzer(fieldFormats LIBS ravlinrules)

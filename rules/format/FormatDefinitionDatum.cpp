@@ -17,6 +17,7 @@
 #include "rules/format/DatumsGrenzen.h"
 #include "rules/format/FormalCheckContext.h"
 #include "rules/format/FormaleFehlermeldung.h"
+#include "rules/format/PruefDarstellung.h"
 #include "rules/format/TeilbekanntesDatum.h"
 #include "rules/meta/IMetaDataValidierung.h"
 
@@ -85,7 +86,8 @@ int FormatDefinitionDatum::pruefe(FormalCheckContext& ctx, const IMetaDataValidi
     if (logger != nullptr && logger->isInfoEnabled()) {
         logger->info("Validiere Datum <###> .");
     }
-    const DarstellungsKontext& kontext = *ctx.getDarstellung();
+    const PruefDarstellung darstellung(ctx, metadaten);
+    const DarstellungsKontext& kontext = darstellung.get();
     const std::string anzeigeMuster = kontext.getAnzeigeMuster(muster);
     WertUndMuster datum{ctx.getWert(), anzeigeMuster};
     if (kontext.isDatumsumwandlung(muster)) {

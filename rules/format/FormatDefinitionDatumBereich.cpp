@@ -15,6 +15,7 @@
 #include "rules/format/DatumsGrenzen.h"
 #include "rules/format/FormalCheckContext.h"
 #include "rules/format/FormaleFehlermeldung.h"
+#include "rules/format/PruefDarstellung.h"
 
 namespace ravlinrules_52_0 {
 
@@ -39,16 +40,19 @@ const char* FormatDefinitionDatumBereich::getFormatPlatzhalter() const { return 
 int FormatDefinitionDatumBereich::pruefe(FormalCheckContext& ctx, const IMetaDataValidierung* metadaten) const
 {
     const std::string& wert = ctx.getWert();
-    const DarstellungsKontext& kontext = *ctx.getDarstellung();
+    const PruefDarstellung darstellung(ctx, metadaten);
+    const DarstellungsKontext& kontext = darstellung.get();
     const std::string anzeigeMuster = kontext.getAnzeigeMuster(muster);
     const std::string trenner = kontext.getBereichTrenner(bereichTrenner);
     const std::string bereichsMuster = anzeigeMuster + trenner + anzeigeMuster;
     if (wert.find(trenner) == std::string::npos) {
-        return meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_FORMAT_FALSCH, formaleFehlerKeys::datumBereichTrennerFehlt);
+        return meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_FORMAT_FALSCH,
+                                 formaleFehlerKeys::datumBereichTrennerFehlt);
     }
     const auto haelften = DateTimeUtil::teileBereich(wert, trenner);
     if (haelften.first.empty() || haelften.second.empty()) {
-        return meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_FORMAT_FALSCH, formaleFehlerKeys::datumBereichFormatFalsch);
+        return meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_FORMAT_FALSCH,
+                                 formaleFehlerKeys::datumBereichFormatFalsch);
     }
     boost::posix_time::ptime anfang;
     boost::posix_time::ptime ende;
@@ -58,19 +62,22 @@ int FormatDefinitionDatumBereich::pruefe(FormalCheckContext& ctx, const IMetaDat
         anfang = DatePatternParser::parseGeprueft(bereich.anfang);
         ende = DatePatternParser::parseGeprueft(bereich.ende);
     } catch (const std::runtime_error&) {
-        return meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_FORMAT_FALSCH, formaleFehlerKeys::datumBereichFormatFalsch);
+        return meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_FORMAT_FALSCH,
+                                 formaleFehlerKeys::datumBereichFormatFalsch);
     }
     if (ende < anfang) {
-        return meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_ENDE_VOR_ANFANG, formaleFehlerKeys::datumBereichNichtGueltig);
+        return meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_ENDE_VOR_ANFANG,
+                                 formaleFehlerKeys::datumBereichNichtGueltig);
     }
     // Only the start is held against the limits.
     if (vor1900Pruefung) {
-        return anfang.date().year() < 1900
-                   ? meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_VOR_1900, formaleFehlerKeys::datumBereichDatumFalsch)
-                   : 0;
+        return anfang.date().year() < 1900 ? meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_VOR_1900,
+                                                               formaleFehlerKeys::datumBereichDatumFalsch)
+                                           : 0;
     }
     if (liegtVorDemFruehestenDatum(anfang)) {
-        return meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_VOR_16_10_1583, formaleFehlerKeys::datumBereichDatumFalsch);
+        return meldeDatumsfehler(ctx, bereichsMuster, DATUMBEREICH_VOR_16_10_1583,
+                                 formaleFehlerKeys::datumBereichDatumFalsch);
     }
     return 0;
 }

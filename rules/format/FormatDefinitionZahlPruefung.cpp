@@ -11,6 +11,7 @@
 #include "rules/format/DarstellungsKontext.h"
 #include "rules/format/FormalCheckContext.h"
 #include "rules/format/FormaleFehlermeldung.h"
+#include "rules/format/PruefDarstellung.h"
 
 namespace ravlinrules_52_0 {
 
@@ -46,9 +47,10 @@ bool enthaelt(const std::string& wert, char zeichen) { return wert.find(zeichen)
 
 } // namespace
 
-int FormatDefinitionZahl::pruefe(FormalCheckContext& ctx, const IMetaDataValidierung*) const
+int FormatDefinitionZahl::pruefe(FormalCheckContext& ctx, const IMetaDataValidierung* metadaten) const
 {
-    const DarstellungsKontext& kontext = *ctx.getDarstellung();
+    const PruefDarstellung darstellung(ctx, metadaten);
+    const DarstellungsKontext& kontext = darstellung.get();
     const char trenner = kontext.getDezimalTrenner();
     const bool komma = kontext.isDezimalKomma();
     const std::optional<ZahlFehler> fehler = findeFehler(ctx.getWert(), trenner, komma ? 1 : 0);
@@ -62,8 +64,8 @@ std::optional<ZahlFehler> FormatDefinitionZahl::findeFehler(const std::string& w
     }
     // The usual valid value passes steps 2, 8 and 9 with one match; the separator in use must be the one the
     // patterns of the index stand for, so that the integer part of step 9 ends where theirs does.
-    const bool gueltigeForm = musterGueltig[index] && trenner == (index == 0 ? '.' : ',') &&
-                              passtGanz(*musterGueltig[index], w);
+    const bool gueltigeForm =
+        musterGueltig[index] && trenner == (index == 0 ? '.' : ',') && passtGanz(*musterGueltig[index], w);
     if (!gueltigeForm && !passtGanz(zahlMuster(index), w)) {
         return ZahlFehler::UNGUELTIGE_ZEICHEN;
     }

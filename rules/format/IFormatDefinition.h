@@ -35,7 +35,8 @@ public:
 
     // The formal check of the context's value: 0 when it is valid; otherwise the error has been reported
     // through the context and the result is the report's (1, or 2 for the error key "testIDNummer").
-    // An invalid value never throws; errors of the catalogue lookup pass through.
+    // A context without display settings is checked under empty ones. An invalid value never throws; errors of
+    // the catalogue lookup pass through.
     virtual int pruefe(FormalCheckContext& ctx, const IMetaDataValidierung* metadaten) const = 0;
 
     // The format's property for a metadata key; never null: a key the format does not answer gives an empty value.

@@ -106,18 +106,27 @@ bool pruefzifferStimmt(const std::string& wert, const Pruefziffernverfahren& ver
     return false;
 }
 
+// The Land prefix of a value that the Land-check pattern matches as a whole, else -1. A value of the data
+// form always matches it, with the first two digits as its group, so it needs no second match.
+int landPraefixVon(const std::string& wert, bool istDatenform) {
+    if (istDatenform) {
+        return ziffernZahl(wert.substr(0, 2), -1);
+    }
+    RegexMatch landMatch(landMuster(), wert);
+    return landMatch.matchesWhole() ? ziffernZahl(landMatch.group(1), -1) : -1;
+}
+
 // The rest of the shared check, for a value that matched the caller's pattern as a whole.
 int pruefeGetroffeneSteuernummer(const std::string& wert, const IDefdatenSteuernummer& defdaten,
-                                 const RegexMatch& match, bool finanzamtBekannt) {
+                                 const RegexMatch& match, bool istDatenform, bool finanzamtBekannt) {
     const int finanzamt = ziffernZahl(match.group(1) + match.group(2), -1);
     if (!finanzamtBekannt) {
         return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
     }
-    RegexMatch landMatch(landMuster(), wert);
-    if (!landMatch.matchesWhole()) {
+    const int landPraefix = landPraefixVon(wert, istDatenform);
+    if (landPraefix < 0) {
         return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
     }
-    const int landPraefix = ziffernZahl(landMatch.group(1), -1);
     const LandRecord& record = landRecord(defdaten, landPraefix);
     const int bezirk = ziffernZahl(teil(wert, 5, record.bezirkStellen()), 0);
     if (bezirk == 0) {
@@ -161,7 +170,7 @@ int SteuernummerVerifier::check(const std::string& wert, const IDefdatenSteuernu
     }
     const bool bekannt = defdaten->finanzamtBekannt(ziffernZahl(wert.substr(0, 4), -1));
     // The value already matched the data-form pattern; matching it again would give the same groups.
-    return pruefeGetroffeneSteuernummer(wert, *defdaten, match, bekannt);
+    return pruefeGetroffeneSteuernummer(wert, *defdaten, match, true, bekannt);
 }
 
 int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, const IDefdatenSteuernummer* defdaten,
@@ -173,7 +182,7 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, const IDef
     if (!match.matchesWhole()) {
         return Ids::STEUERNUMMER_FORMAT;
     }
-    return pruefeGetroffeneSteuernummer(wert, *defdaten, match, finanzamtBekannt);
+    return pruefeGetroffeneSteuernummer(wert, *defdaten, match, &muster == &datenformMuster(), finanzamtBekannt);
 }
 
 const RegexPattern& SteuernummerVerifier::getAnzeigeMuster(const LandRecord& record) const {

@@ -110,7 +110,14 @@ TEST(FormatDefinitionDatumTest, PartlyKnownDatesReportTheirZeros)
 {
     const FormatDefinitionDatum tagOptional(&TAG_OPTIONAL);
     const FormatDefinitionDatum jahrOptional(&JAHR_OPTIONAL);
+    const FormatDefinitionDatum jahrOptionalDatenform(&JAHR_OPTIONAL_DATENFORM);
     pruefeFaelle({
+        {&jahrOptionalDatenform, false, 0, "20210500", {0, "", 0, ""}},
+        {&jahrOptionalDatenform, true, 0, "00.05.2021", {0, "", 0, ""}},
+        {&jahrOptionalDatenform, true, 0, "00.05.0000", {1, "datumFalsch", 59,
+          "'${F}$': Es wurde '0000' für das Jahr spezifiziert, daher muss '00' für den Tag und '00' für den Monat "
+          "spezifiziert werden."}},
+        {&jahrOptionalDatenform, true, 0, "20210500", {1, "datumFormatFalsch", 51, FORMAT_TT_MM_JJJJ}},
         {&jahrOptional, false, 0, "00.00.0000", {0, "", 0, ""}},
         {&jahrOptional, false, 0, "00.05.2020", {0, "", 0, ""}},
         {&jahrOptional, false, 0, "15.05.2020", {0, "", 0, ""}},

@@ -25,6 +25,7 @@ const ZahlBeschreibung GANZZAHL{false, false, false, 3, 0, -1, 2, 3, -1, 7, 0, "
 const ZahlBeschreibung BETRAG_OHNE_CENT{false, false, true, -1, 0, -1, -1, -1, -1, -1, 1, "", ""};
 const ZahlBeschreibung BETRAG_MIT_CENT{true, true, false, 5, 2, -1, -1, -1, -1, -1, 1, "", ""};
 const ZahlBeschreibung BETRAG_OFFEN{true, true, true, -1, -1, -1, -1, -1, -1, -1, 1, nullptr, nullptr};
+const ZahlBeschreibung BETRAG_BIS_2{true, true, true, -1, -1, 2, -1, -1, -1, -1, 1, "", ""};
 
 struct ZahlFall {
     const ZahlBeschreibung* beschreibung;
@@ -182,6 +183,11 @@ const std::vector<ZahlFall> FAELLE = {
      {1, "zahlZuvieleVorkommastellen", 40,
       "Das Feld '${F}$' darf maximal 5 Vorkommastellen und ein negatives Vorzeichen enthalten."}},
     {&BETRAG_MIT_CENT, ",", "01,00", {1, "zahlHatFuehrendeNullen", 41, FUEHRENDE_NULLEN}},
+    // Only a largest number of places: the amount counts as one without cents for its texts.
+    {&BETRAG_BIS_2, ",", "1,5", {0, "", 0, ""}},
+    {&BETRAG_BIS_2, ",", "1,555", {1, "zahlFalscheAnzahlNachkommastellen", 23,
+      "Feld '${F}$': Volle Geldbeträge müssen als Ziffernfolge ohne Punkt, Leerzeichen oder Komma eingetragen werden. "
+      "Negativen Geldbeträgen ist ein negatives Vorzeichen voranzustellen."}},
     // Without given places a money amount takes the texts of amounts without cents.
     {&BETRAG_OFFEN,
      ",",
@@ -227,6 +233,7 @@ TEST(FormatDefinitionZahlTest, PropertiesForTheFieldMetadata)
         {&BETRAG_MIT_CENT, "GeldBetragMitCent", 2, -1, -1},
         // Places not given count as cents in the type name.
         {&BETRAG_OFFEN, "GeldBetragMitCent", 0, -1, -1},
+        {&BETRAG_BIS_2, "GeldBetragMitCent", 0, -1, -1},
     };
     for (const Eigenschaften& fall : faelle) {
         SCOPED_TRACE(fall.feldtyp);

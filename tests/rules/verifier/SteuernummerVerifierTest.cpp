@@ -107,6 +107,35 @@ TEST(SteuernummerVerifier, BrokenDataRaises) {
     }
 }
 
+TEST(SteuernummerVerifier, SharedCheckWithTheCallersPattern) {
+    FakeDefdaten defdaten;
+    const RegexPattern datenform("([0-9]{2})([0-9]{2})0[0-9]{8}");
+    const RegexPattern kurz("([0-9]{2})([0-9]{2})[0-9]{3}");
+    const RegexPattern ohneGruppen("28120[0-9]{8}");
+    struct Case {
+        const RegexPattern& muster;
+        const char* wert;
+        bool bekannt;
+        int id;
+    };
+    const Case cases[] = {
+        {datenform, "2812012345676", true, 0},    {datenform, "2812012345675", true, 1005},
+        {datenform, "2812012345676", false, 1002}, {datenform, "281201234567", true, 1001},
+        {kurz, "2812345", true, 1002},            // matches the caller's pattern, not the 13-digit Land check
+        {kurz, "2812012345676", true, 1001},      {ohneGruppen, "2812012345676", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wert);
+        EXPECT_EQ(verifier().pruefeSteuernummer(c.wert, &defdaten, c.muster, c.bekannt), c.id);
+    }
+    EXPECT_EQ(verifier().pruefeSteuernummer("x", nullptr, datenform, false), 0);
+    // Without groups the procedure is asked with the Finanzamt number -1.
+    verifier().pruefeSteuernummer("2812012345676", &defdaten, ohneGruppen, true);
+    EXPECT_EQ(defdaten.letzteVerfahrenAnfrage, (std::vector<int>{28, -1, 123}));
+    verifier().pruefeSteuernummer("2812012345676", &defdaten, datenform, true);
+    EXPECT_EQ(defdaten.letzteVerfahrenAnfrage, (std::vector<int>{28, 2812, 123}));
+}
+
 TEST(SteuernummerVerifier, AnUnknownLandRaisesTheDataExceptionInTheCheck) {
     FakeDefdaten defdaten;
     defdaten.finanzaemter.insert(2712);

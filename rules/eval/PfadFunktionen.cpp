@@ -1,0 +1,43 @@
+// Functions over field and container paths.
+#include "rules/eval/PfadFunktionen.h"
+
+#include <algorithm>
+
+namespace ravlinrules_52_0 {
+
+int getPathDepth(const std::string& pfad)
+{
+    return static_cast<int>(std::count(pfad.begin(), pfad.end(), '/')) - 1;
+}
+
+std::string pfadPraefix(const std::string& pfad, std::size_t n)
+{
+    // Step k begins at the k-th '/', so step n + 2 begins at the (n + 2)-th.
+    std::size_t position = 0;
+    for (std::size_t gesehen = 0; position < pfad.size(); ++position) {
+        if (pfad[position] == '/' && ++gesehen == n + 2) {
+            return pfad.substr(0, position);
+        }
+    }
+    return pfad;
+}
+
+std::string ersterSchritt(const std::string& pfad)
+{
+    const std::size_t zweiter = pfad.find('/', 1);
+    if (zweiter == std::string::npos) {
+        return std::string();
+    }
+    return pfad.substr(1, zweiter - 1);
+}
+
+std::string elternPfad(const std::string& pfad)
+{
+    const std::size_t letzter = pfad.rfind('/');
+    if (letzter == std::string::npos) {
+        return std::string();
+    }
+    return pfad.substr(0, letzter);
+}
+
+} // namespace ravlinrules_52_0

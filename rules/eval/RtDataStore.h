@@ -109,6 +109,7 @@ public:
     // The highest USB of the named forms; 0 when none.
     std::int32_t getHoechsteUsbDerFormulare(const std::vector<std::string>& formulare) const;
     int getInstanzanzahl() const;
+    InstancePrefixIndex& getPraefixIndex() { return praefixIndex; }
     const InstancePrefixIndex& getPraefixIndex() const { return praefixIndex; }
     // What the evaluation runs under; may be null.
     const EvaluationContext* getKontext() const { return kontext; }

@@ -8,6 +8,7 @@
 #include "rules/eval/LayerIteration.h"
 #include "rules/eval/RtDataStore.h"
 #include "rules/eval/SemanticIndexTemplateBuilder.h"
+#include "rules/eval/TemplateResolution.h"
 #include "rules/eval/TemplateText.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,24 @@ TEST_F(TemplateIterationTest, GroupValuesComeFromTheIndexFieldsUnderTheCurrentIn
     const RtInternalIdentifier reference = boxes.firstIdentifier();
     EXPECT_EQ((Indices{1, 2, -4, 1}), reference.getIndices());
     EXPECT_EQ("B3", store.getWert(reference));
+}
+
+TEST_F(TemplateIterationTest, ResolvedGroupReferenceIsLookedUpThroughTheIndexFieldValues)
+{
+    for (const auto& [kind, nummer, vorname] : {std::tuple{1, "Alma", "Alma Rendel"}, {2, "Bert", "Bert Rendel"}}) {
+        store.registriereWert({"KindNr", {1, kind, 1}, IndexCode::None}, nummer, nummer);
+        store.registriereWert({"KindVorname", {1, kind, 1}, IndexCode::None}, vorname, vorname);
+    }
+    const TemplateDefinition vorname = parseTemplate("KindVorname@-2@1@-6@1").getDefinition();
+    const struct {
+        std::string gruppe;
+        std::string wert;
+    } cases[] = {{"Bert", "Bert Rendel"}, {"Alma", "Alma Rendel"}, {"Carla", ""}};
+    for (const auto& c : cases) {
+        const RtInternalIdentifier reference = resolve(vorname, IterationState({}, c.gruppe));
+        EXPECT_EQ((Indices{1, -4, 1}), reference.getIndices());
+        EXPECT_EQ(c.wert, store.getWert(reference)) << c.gruppe;
+    }
 }
 
 } // namespace

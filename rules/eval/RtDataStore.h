@@ -58,6 +58,9 @@ public:
     void registriereExternNachName(const IIdentifier& identifier);
     // Registers every kept external instance again with its USB replaced by its consecutive number.
     void nummeriereNeu();
+    // Stores the default value ("SValue") of every index field that the index-field table finds without a
+    // value in a group that exists once, converted for display.
+    void uebernehmeStandardwerte();
 
     // Lookup. A group reference (an identifier with a spec and a -4) is first resolved to the instance that
     // carries the wanted index-field value.

@@ -143,9 +143,19 @@ TEST(FormatDefinitionVordefiniert, PropertiesAndOrder)
     }
 }
 
+// The fake's data without its record of the last request, so that threads may share it.
+class GemeinsameDefdaten : public FakeDefdaten {
+public:
+    const Pruefziffernverfahren* verfahren(int landPraefix, int, int) const override
+    {
+        const auto it = verfahrenJeLand.find(landPraefix);
+        return it == verfahrenJeLand.end() ? nullptr : &it->second;
+    }
+};
+
 TEST(FormatDefinitionVordefiniert, ThreadsShareOneFormatAndItsVerifier)
 {
-    const FakeDefdaten defdaten;
+    const GemeinsameDefdaten defdaten;
     const FormatDefinitionVordefiniert format(0, 0, "Steuernummer");
     const Formatpruefung konvertierend(darstellung({{"KonvertiereSteuernummer", "j"}}));
     const std::vector<std::string> werte{"12/123/45676@28", "181/815/08155@91", "12/123/45670@28",

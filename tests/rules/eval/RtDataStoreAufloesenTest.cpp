@@ -184,6 +184,7 @@ TEST_F(RtDataStoreAufloesen, GroupLayerValuesUnderTheCurrentIndices)
         EXPECT_EQ(store.werteDerIndexfelder(fall.namen, fall.aktuell), fall.erwartet)
             << ::testing::PrintToString(fall.aktuell);
     }
+    EXPECT_THROW(store.werteDerIndexfelder({"BoxNr"}, {-2, 1}), std::out_of_range);
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 
 Writes 10^6 IBANs of eight countries (about one in ten with wrong check digits) to a file, then runs, a few
 times alternately, `tovi-host verify IBAN` with the file as standard input and one Python process that checks
-the same lines with python-stdnum; both write one result a line. Prints the median wall time and values per
-second of each, their ratio and how many values each accepted.
+the same lines with python-stdnum; both write one result a line ("<error id>\t<error key>\t<value>", id 0 for
+a valid value). Prints the median wall time and values per second of each, their ratio and how many values
+each accepted.
 
     python3 bench/verify_iban.py [--build build-bench] [--lines 1000000] [--runs 3]
 
@@ -40,7 +41,8 @@ import sys
 from stdnum import iban
 out = sys.stdout
 for line in sys.stdin:
-    out.write("0\\n" if iban.is_valid(line.rstrip("\\n")) else "1\\n")
+    value = line.rstrip("\\n")
+    out.write(("0\\t\\t%s\\n" if iban.is_valid(value) else "1\\tungueltig\\t%s\\n") % value)
 """
 
 
@@ -73,14 +75,14 @@ def make_values(path, lines):
 
 
 def run_once(command, input_path):
-    """Wall time in seconds and the number of accepted values (output lines "0") of one run."""
+    """Wall time in seconds and the number of accepted values (output lines "0\t...") of one run."""
     with open(input_path, "rb") as values:
         start = time.perf_counter()
         result = subprocess.run(command, stdin=values, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         elapsed = time.perf_counter() - start
     if result.returncode != 0:
         sys.exit("%s failed (%d): %s" % (" ".join(command), result.returncode, result.stderr.decode()[:500]))
-    return elapsed, result.stdout.split(b"\n").count(b"0")
+    return elapsed, result.stdout.count(b"\n0\t") + result.stdout.startswith(b"0\t")
 
 
 def main():

@@ -1,7 +1,7 @@
-// Feeds hostile template texts to the template parser and resolves what it accepts against a small iteration
-// state with an enclosing state, and against the same state with no indices. Only the documented errors may
-// come out: boost::bad_lexical_cast for a malformed layer, std::invalid_argument for a text outside the grammar,
-// for a range or for a state too short.
+// Feeds hostile template texts to the template parser, resolves what it accepts against a small iteration
+// state with an enclosing state and against states without indices, and walks its instances with every layer
+// clipped to a few indices. Only the documented errors may come out: boost::bad_lexical_cast for a malformed
+// layer, std::invalid_argument for a text outside the grammar, for a range or for a state too short.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -9,9 +9,11 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "rules/eval/InstanceIterator.h"
 #include "rules/eval/IterationState.h"
 #include "rules/eval/SemanticIndexTemplate.h"
 #include "rules/eval/TemplateDefinition.h"
+#include "rules/eval/TemplateIteration.h"
 #include "rules/eval/TemplateResolution.h"
 #include "rules/eval/TemplateText.h"
 
@@ -39,6 +41,28 @@ void resolveIn(const SemanticIndexTemplate& parsed, const IterationState& state)
     documented([&] { (void)identifierFor(parsed.getDefinition().getName(), state); });
 }
 
+// Walks the template's instances once its layers are cut to three indices each, when that leaves few.
+void iterateIn(const SemanticIndexTemplate& parsed, const IterationState& state)
+{
+    documented([&] {
+        TemplateIteration iteration(parsed.getDefinition(), state);
+        for (std::size_t layer = 0; layer < iteration.layerCount(); ++layer) {
+            iteration.limitLayer(layer, 3);
+        }
+        (void)iteration.firstIdentifier();
+        if (iteration.expectedCount() > 10000) {
+            return;
+        }
+        std::int64_t walked = 0;
+        for (InstanceIterator instances = iteration.instances(); instances.hasNext(); ++walked) {
+            (void)instances.next();
+        }
+        if (walked > iteration.expectedCount()) {
+            __builtin_trap();
+        }
+    });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -56,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         resolveIn(parsed, state);
         resolveIn(parsed, nameOnly);
         resolveIn(parsed, IterationState());
+        iterateIn(parsed, state);
+        iterateIn(parsed, nameOnly);
     });
     documented([&] { (void)parseIndexList(text); });
     return 0;

@@ -1,7 +1,8 @@
-// Hands arbitrary values to the verifier of every predefined field type that the factory serves: the check and
-// both conversions, once with small tax-office data and once without any. Only std::runtime_error may come out
-// (missing or broken tax-office data, a display-form tax number without "@"), and std::invalid_argument from the
-// file references without tax-office data; a check must answer 0 or an id of its type's own block of one hundred.
+// Hands arbitrary values to the verifier of every predefined field type, taken from the factory: the check and
+// both conversions, once with small tax-office data and once without any. A type the factory does not serve
+// ends the run. Only std::runtime_error may come out (missing or broken tax-office data, a display-form tax
+// number without "@"), and std::invalid_argument from the file references without tax-office data; a check
+// must answer 0 or an id of its type's own block of one hundred.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -50,15 +51,6 @@ int blockAnfang(const std::string& typName)
     std::abort(); // a type without a block
 }
 
-const IFeldtypVordefiniert* verifierOderNull(const char* typName)
-{
-    try {
-        return &FeldtypVordefiniertFactory::instance().getVerifier(typName);
-    } catch (const std::runtime_error&) {
-        return nullptr; // a type whose verifier is not built yet
-    }
-}
-
 template <typename Operation>
 void documented(Operation operation)
 {
@@ -90,11 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ravlinrules_52_0::testing::FakeDefdaten defdaten;
     const std::string wert(reinterpret_cast<const char*>(data), size);
     for (const VordefinierterTyp& typ : VORDEFINIERTE_TYPEN) {
-        const IFeldtypVordefiniert* verifier = verifierOderNull(typ.typName);
-        if (verifier != nullptr) {
-            pruefe(typ.typName, *verifier, wert, &defdaten);
-            pruefe(typ.typName, *verifier, wert, nullptr);
-        }
+        const IFeldtypVordefiniert& verifier = FeldtypVordefiniertFactory::instance().getVerifier(typ.typName);
+        pruefe(typ.typName, verifier, wert, &defdaten);
+        pruefe(typ.typName, verifier, wert, nullptr);
     }
     return 0;
 }

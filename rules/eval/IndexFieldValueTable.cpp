@@ -2,6 +2,7 @@
 #include "rules/eval/IndexFieldValueTable.h"
 
 #include "rules/eval/PfadFunktionen.h"
+#include "rules/format/IFormatDefinition.h"
 #include "rules/meta/IMetaDataValidierung.h"
 #include "rules/meta/IMetaFeld.h"
 
@@ -10,6 +11,24 @@
 namespace ravlinrules_52_0 {
 
 namespace {
+
+// 007 and 7 give 7; with ',' as separator 1,50 gives 1,5 and 0,00 gives 0.
+std::string normalisiereZahl(const std::string& wert, char trenner)
+{
+    const bool negativ = !wert.empty() && wert.front() == '-';
+    std::string rest = wert.substr(negativ ? 1 : 0);
+    rest.erase(0, rest.find_first_not_of('0'));
+    if (rest.find(trenner) != std::string::npos) {
+        rest.erase(rest.find_last_not_of('0') + 1);
+        if (!rest.empty() && rest.back() == trenner) {
+            rest.pop_back();
+        }
+    }
+    if (rest.empty()) {
+        return "0";
+    }
+    return negativ ? "-" + rest : rest;
+}
 
 const std::string& metaText(const IMetaFeld& feld, const std::string& schluessel)
 {
@@ -79,8 +98,14 @@ const std::vector<std::string>& IndexFieldValueTable::getIndexfeldPfade(const st
 
 std::string IndexFieldValueTable::normalisiereWert(const std::string& name, const std::string& wert) const
 {
-    (void)name;
-    return wert;
+    if (wert.empty()) {
+        return wert;
+    }
+    const IFormatDefinition* format = metadaten.getFormatDefinition(name);
+    if (format == nullptr || format->getTyp() != IFormatDefinition::TYP_ZAHL) {
+        return wert;
+    }
+    return normalisiereZahl(wert, metadaten.getDezimaltrenner());
 }
 
 void IndexFieldValueTable::registriereIdentifier(const RtInternalIdentifier& identifier)
@@ -133,8 +158,12 @@ std::int32_t IndexFieldValueTable::getInstanceIndex(const std::string& gruppenPf
 
 bool IndexFieldValueTable::hatStandardwert(const std::string& uniqueName) const
 {
-    (void)uniqueName;
-    return false;
+    const IFormatDefinition* format = metadaten.getFormatDefinition(uniqueName);
+    if (format == nullptr) {
+        return false;
+    }
+    const std::string* standard = boost::any_cast<std::string>(format->getMetaWert(IMetaFeld::KEY_SValue));
+    return standard != nullptr && !standard->empty();
 }
 
 std::set<RtInternalIdentifier> IndexFieldValueTable::getIdentifiersWithValues()

@@ -4,6 +4,7 @@
 
 #include "rules/eval/EvaluationContext.h"
 #include "rules/eval/PfadFunktionen.h"
+#include "rules/format/IFormatDefinition.h"
 #include "rules/meta/IMetaDataValidierung.h"
 #include "rules/meta/IMetaFeld.h"
 
@@ -61,7 +62,9 @@ void RtDataStore::registriere(const RtInternalIdentifier& identifier)
 
 void RtDataStore::registriereInstanz(const RtInternalIdentifier& identifier)
 {
-    instanzen.insert(identifier);
+    if (instanzen.insert(identifier).second) {
+        instanzIndex.insert(identifier);
+    }
     const RtInternalIdentifier alsPfad(metadata.getPfadName(identifier.getName()), identifier.getIndices(),
                                        identifier.getUsb());
     for (std::optional<RtInternalIdentifier> vorfahr = alsPfad.parent();
@@ -98,6 +101,17 @@ void RtDataStore::nummeriereNeu()
         intern.setUsb(wiederholungen.nummer(intern));
         registriereInstanz(intern);
         merkeGruppenpraefix(intern);
+    }
+}
+
+void RtDataStore::uebernehmeStandardwerte()
+{
+    const IDefdatenSteuernummer* defdaten = kontext != nullptr ? kontext->defdaten : nullptr;
+    for (const RtInternalIdentifier& identifier : indexFeldWerte.getIdentifiersWithValues()) {
+        const IFormatDefinition* format = metadata.getFormatDefinition(identifier.getName());
+        const std::string& standard =
+            boost::any_cast<const std::string&>(*format->getMetaWert(IMetaFeld::KEY_SValue));
+        registriereWert(identifier, format->konvertiereFuerAnzeige(standard, darstellung, true, defdaten), standard);
     }
 }
 

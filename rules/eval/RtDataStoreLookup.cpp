@@ -4,6 +4,7 @@
 
 #include "rules/StringUtil.h"
 #include "rules/eval/PfadFunktionen.h"
+#include "rules/format/FormatDefinitionString.h"
 #include "rules/meta/IMetaDataValidierung.h"
 #include "rules/meta/IMetaFeld.h"
 
@@ -41,7 +42,9 @@ RtInternalIdentifier ohneSpec(const RtInternalIdentifier& identifier)
 
 const Wert* RtDataStore::findeWert(const RtInternalIdentifier& identifier) const
 {
-    const auto gefunden = werte.find(aufloesen(identifier));
+    // A plain identifier is its own resolution; looking it up as it stands spares a copy.
+    const auto gefunden =
+        identifier.getSemanticIndexSpec().isNone() ? werte.find(identifier) : werte.find(aufloesen(identifier));
     return gefunden == werte.end() ? nullptr : &gefunden->second;
 }
 
@@ -51,7 +54,12 @@ const std::string& RtDataStore::getWert(const RtInternalIdentifier& identifier) 
     if (wert == nullptr) {
         return StringUtil::leererText();
     }
-    return wert->roh;
+    if (identifier.getSpalte().empty()) {
+        return wert->roh;
+    }
+    // A column of the field's enumeration table: the value's entry there.
+    const auto* format = dynamic_cast<const FormatDefinitionString*>(metadata.getFormatDefinition(identifier.getName()));
+    return format == nullptr ? StringUtil::leererText() : format->getAnzeigewert(wert->roh, identifier.getSpalte());
 }
 
 const std::string& RtDataStore::getKonvertiert(const RtInternalIdentifier& identifier) const
@@ -87,7 +95,7 @@ RtInternalIdentifier RtDataStore::aufloesen(const RtInternalIdentifier& identifi
 
 bool RtDataStore::existiertEinfach(const RtInternalIdentifier& identifier, bool mitVorfahren) const
 {
-    return instanzen.count(identifier) > 0 || (mitVorfahren && vorfahren.count(identifier) > 0);
+    return instanzIndex.count(identifier) > 0 || (mitVorfahren && vorfahren.count(identifier) > 0);
 }
 
 bool RtDataStore::existiert(const RtInternalIdentifier& identifier, bool mitVorfahren) const

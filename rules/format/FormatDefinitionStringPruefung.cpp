@@ -1,18 +1,16 @@
 // The formal check, the display conversion and the order of the string format.
 #include "rules/format/FormatDefinitionString.h"
 
-#include <boost/algorithm/string/compare.hpp>
-#include <boost/algorithm/string/predicate.hpp>
-
 #include "rules/RegexMatch.h"
 #include "rules/StringUtil.h"
-#include "rules/ToString.h"
 #include "rules/errors/DefaultFehlerLookup.h"
 #include "rules/errors/IFormaleFehlerConstants.h"
 #include "rules/errors/RuntimeFormalErrorEnum.h"
 #include "rules/format/DarstellungsKontext.h"
 #include "rules/format/FormalCheckContext.h"
 #include "rules/format/FormaleFehlermeldung.h"
+#include "rules/format/Laengengrenzen.h"
+#include "rules/format/Textvergleich.h"
 #include "rules/format/Utf8CodePoints.h"
 
 namespace ravlinrules_52_0 {
@@ -59,18 +57,7 @@ int FormatDefinitionString::pruefeLaenge(FormalCheckContext& ctx, const std::str
     if (minLaenge <= 0 && maxLaenge <= 0) {
         return 0;
     }
-    const int n = laenge(wert);
-    if (minLaenge > 0 && n < minLaenge) {
-        return meldeFormalenFehler(
-            formaleFehlerKeys::stringZuKurz,
-            StringUtil::replaceAll(getFormalenFehlertext(STRING_ZU_KURZ), "<minLength>", toString(minLaenge)), ctx);
-    }
-    if (maxLaenge > 0 && n > maxLaenge) {
-        return meldeFormalenFehler(
-            formaleFehlerKeys::stringZuLang,
-            StringUtil::replaceAll(getFormalenFehlertext(STRING_ZU_LANG), "<maxLength>", toString(maxLaenge)), ctx);
-    }
-    return 0;
+    return pruefeLaengengrenzen(ctx, laenge(wert), minLaenge, maxLaenge);
 }
 
 std::string FormatDefinitionString::konvertiereFuerAnzeige(const std::string& wert, const DarstellungsKontext* kontext,
@@ -95,10 +82,7 @@ int FormatDefinitionString::vergleiche(const std::string& a, const std::string& 
         const std::size_t pb = position(b);
         return pa < pb ? -1 : (pb < pa ? 1 : 0);
     }
-    if (boost::algorithm::ilexicographical_compare(a, b)) {
-        return -1;
-    }
-    return boost::algorithm::ilexicographical_compare(b, a) ? 1 : 0;
+    return vergleicheOhneGrossKlein(a, b);
 }
 
 } // namespace ravlinrules_52_0

@@ -98,9 +98,101 @@ TEST(IndexFieldValueTable, RuleSetWithoutIndexFieldsRecordsNoInstances)
 {
     KleineRegelmenge regeln;
     regeln.feldDaten("KindNr").indexFeld = false;
+    regeln.feldDaten("TierArt").indexFeld = false;
     IndexFieldValueTable tabelle(regeln);
     tabelle.registerValue(RtInternalIdentifier("KindVorname", {1, 3, 1}, IndexCode::None), "Alma");
     EXPECT_EQ(regeln.indexfelderAnfragen, 0);
+}
+
+TEST(IndexFieldValueTable, NumberFieldsAreFoundInTheirNormalForm)
+{
+    struct Fall {
+        std::shared_ptr<IFormatDefinition> format;
+        char trenner;
+        std::string gespeichert;
+        std::string gesucht;
+        bool gefunden;
+    };
+    const Fall faelle[] = {
+        {testing::zahlFormat(), ',', "007", "7", true},     {testing::zahlFormat(), ',', "7", "007", true},
+        {testing::zahlFormat(), ',', "1,50", "1,5", true},  {testing::zahlFormat(), ',', "0,00", "0", true},
+        {testing::zahlFormat(), ',', "-007", "-7", true},   {testing::zahlFormat(), ',', "-0", "0", true},
+        {testing::zahlFormat(), ',', "000", "0", true},     {testing::zahlFormat(), ',', "10", "1", false},
+        {testing::zahlFormat(), ',', "-7", "7", false},     {testing::zahlFormat(), '.', "1,50", "1,5", false},
+        {testing::zahlFormat(), '.', "1.50", "1.5", true},  {testing::textFormat(), ',', "007", "7", false},
+        {testing::textFormat(), ',', "007", "007", true},   {nullptr, ',', "007", "7", false},
+    };
+    for (const Fall& fall : faelle) {
+        KleineRegelmenge regeln;
+        regeln.feldDaten("KindNr").format = fall.format;
+        regeln.dezimaltrenner = fall.trenner;
+        IndexFieldValueTable tabelle(regeln);
+        tabelle.registerValue(kindNr({1, 3, 1}), fall.gespeichert);
+        EXPECT_EQ(tabelle.getInstanceIndex("/Hof/Kind", {1}, fall.gesucht), fall.gefunden ? 3 : -5)
+            << fall.gespeichert << " by " << fall.gesucht << " with '" << fall.trenner << "'";
+    }
+}
+
+TEST(IndexFieldValueTable, GroupWithSeveralIndexFieldsComparesTheWantedValueAsGiven)
+{
+    KleineRegelmenge regeln;
+    regeln.feldDaten("KindNr").format = testing::zahlFormat();
+    regeln.feld({"/Hof/Kind/Jahr", "KindJahr", {1, 9, 1}, true});
+    regeln.container("/Hof/Kind", {"/Hof/Kind/Nr", "/Hof/Kind/Jahr"});
+    IndexFieldValueTable tabelle(regeln);
+    tabelle.registerValue(kindNr({1, 3, 1}), "007");
+    EXPECT_EQ(tabelle.getInstanceIndex("/Hof/Kind", {1}, "7"), 3);
+    EXPECT_EQ(tabelle.getInstanceIndex("/Hof/Kind", {1}, "007"), -5);
+}
+
+RtInternalIdentifier tier(const std::string& name, std::vector<std::int32_t> indices)
+{
+    return RtInternalIdentifier(name, std::move(indices), IndexCode::None);
+}
+
+TEST(IndexFieldValueTable, SingleGroupInstanceWithoutIndexValueYieldsItsIndexField)
+{
+    KleineRegelmenge regeln;
+    IndexFieldValueTable tabelle(regeln);
+    tabelle.registerValue(tier("TierGewicht", {1, 2, 4}), "350");
+    tabelle.registerValue(tier("TierGewicht", {2, 5, 1}), "410");
+    EXPECT_EQ(tabelle.getIdentifiersWithValues(),
+              (std::set<RtInternalIdentifier>{tier("TierArt", {1, 2, 1}), tier("TierArt", {2, 5, 1})}));
+    // The instance records are consumed.
+    EXPECT_TRUE(tabelle.getIdentifiersWithValues().empty());
+    tabelle.registerValue(tier("TierGewicht", {3, 1, 1}), "120");
+    EXPECT_EQ(tabelle.getIdentifiersWithValues(), (std::set<RtInternalIdentifier>{tier("TierArt", {3, 1, 1})}));
+}
+
+TEST(IndexFieldValueTable, IndexFieldsThatNeedNoDefaultAreLeftOut)
+{
+    struct Fall {
+        const char* wer;
+        std::shared_ptr<IFormatDefinition> format;
+        bool pflicht;
+        std::vector<std::vector<std::int32_t>> gewichte;
+        bool mitArt;
+    };
+    const Fall faelle[] = {
+        {"two instances", testing::tierartFormat("Rind"), false, {{1, 2, 1}, {1, 3, 1}}, false},
+        {"value stored", testing::tierartFormat("Rind"), false, {{1, 2, 1}}, true},
+        {"no default", testing::tierartFormat(""), false, {{1, 2, 1}}, false},
+        {"no format", nullptr, false, {{1, 2, 1}}, false},
+        {"mandatory", testing::tierartFormat("Rind"), true, {{1, 2, 1}}, false},
+    };
+    for (const Fall& fall : faelle) {
+        KleineRegelmenge regeln;
+        regeln.feldDaten("TierArt").format = fall.format;
+        regeln.feldDaten("TierArt").explizitPflicht = fall.pflicht;
+        IndexFieldValueTable tabelle(regeln);
+        for (const std::vector<std::int32_t>& indices : fall.gewichte) {
+            tabelle.registerValue(tier("TierGewicht", indices), "350");
+        }
+        if (fall.mitArt) {
+            tabelle.registerValue(tier("TierArt", {1, 2, 1}), "Schaf");
+        }
+        EXPECT_TRUE(tabelle.getIdentifiersWithValues().empty()) << fall.wer;
+    }
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 // A hand-written rule set for the data-store tests: the farm form "/Hof" (USB numbered) with a field of its own,
-// a table of rows, and the group "/Hof/Kind" told apart by its index field "/Hof/Kind/Nr". Fields are known by
+// a table of rows, the group "/Hof/Kind" told apart by its index field "/Hof/Kind/Nr" and the group "/Hof/Tier"
+// told apart by the kind of animal "/Hof/Tier/Art", an enumeration with a default value. Fields are known by
 // unique names that differ from their paths. Tests add fields and containers or change flags as they need;
-// every metadata query the store should not make fails the test.
+// every metadata query the store should not make raises std::logic_error, which fails the test. Free of the test
+// framework, so that the benchmarks can use it too.
 #pragma once
 
+#include "TestFormate.h"
 #include "rules/meta/IMetaDataValidierung.h"
 #include "rules/meta/IMetaFeld.h"
-
-#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
@@ -18,11 +19,10 @@
 
 namespace ravlinrules_52_0::testing {
 
-// Fails the test when a query the store has no business making is made.
+// For the queries the store has no business making.
 template <typename Result = void>
 Result unerwartet()
 {
-    ADD_FAILURE() << "unexpected metadata query";
     throw std::logic_error("unexpected metadata query");
 }
 
@@ -72,7 +72,7 @@ struct TestFeld {
     bool indexFeld = false;
     bool explizitPflicht = false;
     int maxUsb = -2;
-    IFormatDefinition* format = nullptr;
+    std::shared_ptr<IFormatDefinition> format = nullptr;
 };
 
 class KleineRegelmenge : public IMetaDataValidierung {
@@ -85,6 +85,9 @@ public:
         feld({"/Hof/Posten", "Posten", {1, 20}, false, false, 3});
         feld({"/Hof/Kind/Nr", "KindNr", {1, 9, 1}, true, false, 3});
         feld({"/Hof/Kind/Vorname", "KindVorname", {1, 9, 1}, false, false, 3});
+        container("/Hof/Tier", {"/Hof/Tier/Art"});
+        feld({"/Hof/Tier/Art", "TierArt", {1, 9, 1}, true, false, 3, tierartFormat("Rind")});
+        feld({"/Hof/Tier/Gewicht", "TierGewicht", {1, 9, 1}, false, false, 3, zahlFormat()});
     }
 
     KleineRegelmenge& feld(TestFeld neu)
@@ -183,7 +186,7 @@ public:
     IFormatDefinition* getFormatDefinition(const std::string& uniqueName) const override
     {
         const TestFeld* f = finde(uniqueName);
-        return f == nullptr ? nullptr : f->format;
+        return f == nullptr ? nullptr : f->format.get();
     }
 
     void setZuordnung(std::map<int, int>&&) override { unerwartet(); }

@@ -156,6 +156,13 @@ TEST(FormatDefinitionStringTest, ClosedEnumerationListsItsValuesTextsAndCategori
     // Listed enumerations have no category index.
     EXPECT_TRUE(format.getEnumerationWerte({"Nord"}).empty());
 
+    // A value listed twice keeps the category values of its first place, as its first row does in a table.
+    const char* const doppelt[] = {"N", "N", nullptr};
+    const char* const regionen[] = {"Region", nullptr};
+    const char* const doppelteWerte[] = {"Nord", "Polar", nullptr};
+    const EnumerationBeschreibung zweimal{"", doppelt, nullptr, regionen, doppelteWerte, ""};
+    EXPECT_EQ("Nord", FormatDefinitionString(&zweimal).getAnzeigewert("N", "Region"));
+
     const char* const zuKurz[] = {"Nord", "kalt", "Sued", nullptr};
     const EnumerationBeschreibung unvollstaendig{"", werte, nullptr, kategorien, zuKurz, ""};
     try {

@@ -38,15 +38,22 @@ public:
     }
 
     Meldung pruefe(const IFormatDefinition& format, const std::string& wert,
-                   const IMetaDataValidierung* metadaten = nullptr) const
+                   const IMetaDataValidierung* metadaten = nullptr, const IDefdatenSteuernummer* defdaten = nullptr) const
+    {
+        return melde(wert, defdaten, [&](FormalCheckContext& ctx) { return format.pruefe(ctx, metadaten); });
+    }
+
+    // Runs `pruefung` (FormalCheckContext& -> int) on a context for the value and collects its reports.
+    template <typename Pruefung>
+    Meldung melde(const std::string& wert, const IDefdatenSteuernummer* defdaten, Pruefung pruefung) const
     {
         LoggerImpl loggerImpl;
         ValidationLogger logger(loggerImpl);
         ErgebnisFacade ergebnis;
         DatenImpl daten;
-        FormalCheckContext ctx(wert, &identifier, &ergebnis, false, &kontext, nullptr, &logger, &daten);
+        FormalCheckContext ctx(wert, &identifier, &ergebnis, false, &kontext, defdaten, &logger, &daten);
         Meldung meldung;
-        meldung.ergebnis = format.pruefe(ctx, metadaten);
+        meldung.ergebnis = pruefung(ctx);
         const auto ergebnisse = ergebnis.getErgebnisse();
         meldung.anzahl = static_cast<int>(ergebnisse.size());
         if (!ergebnisse.empty()) {

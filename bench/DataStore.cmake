@@ -1,0 +1,1 @@
+tovi_add_benchmark(DataStore LIBS ravlinrules)

@@ -1,0 +1,157 @@
+// The runtime data store: value look-ups and existence tests as the store grows from 10^3 to 10^6 instances,
+// group references resolved through index-field values, registration throughput and the memory an instance takes.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "rules/eval/RtDataStore.h"
+#include "tests/rules/eval/KleineRegelmenge.h"
+
+namespace {
+
+using ravlinrules_52_0::IndexCode::None;
+using ravlinrules_52_0::RtDataStore;
+using ravlinrules_52_0::RtInternalIdentifier;
+using ravlinrules_52_0::SemanticIndexSpec;
+using ravlinrules_52_0::testing::KleineRegelmenge;
+
+constexpr std::int32_t kZeilen = 1000;
+
+// Instance i of the farm's table: form repetition i / 1000 + 1, row i % 1000 + 1.
+RtInternalIdentifier posten(std::int64_t i)
+{
+    return RtInternalIdentifier("Posten", {static_cast<std::int32_t>(i / kZeilen) + 1,
+                                           static_cast<std::int32_t>(i % kZeilen) + 1}, 1);
+}
+
+void fuelle(RtDataStore& store, std::int64_t anzahl)
+{
+    for (std::int64_t i = 0; i < anzahl; ++i) {
+        const RtInternalIdentifier identifier = posten(i);
+        store.registriereWert(identifier, "Betrag", "Betrag");
+        store.registriereInstanz(identifier);
+    }
+}
+
+struct Bestand {
+    KleineRegelmenge regeln;
+    std::unique_ptr<RtDataStore> store;
+};
+
+// One filled store per size, built at its first use and kept for the other benchmarks.
+RtDataStore& storeMit(std::int64_t anzahl)
+{
+    static std::map<std::int64_t, std::unique_ptr<Bestand>> bestaende;
+    std::unique_ptr<Bestand>& bestand = bestaende[anzahl];
+    if (!bestand) {
+        bestand = std::make_unique<Bestand>();
+        bestand->store = std::make_unique<RtDataStore>(bestand->regeln, nullptr, nullptr);
+        fuelle(*bestand->store, anzahl);
+    }
+    return *bestand->store;
+}
+
+// Stored identifiers picked at random, so that the look-ups do not walk the tables in order.
+std::vector<RtInternalIdentifier> stichprobe(std::int64_t anzahl)
+{
+    std::mt19937_64 zufall(42);
+    std::uniform_int_distribution<std::int64_t> verteilung(0, anzahl - 1);
+    std::vector<RtInternalIdentifier> ergebnis;
+    for (int i = 0; i < 4096; ++i) {
+        ergebnis.push_back(posten(verteilung(zufall)));
+    }
+    return ergebnis;
+}
+
+void BM_GetWert(benchmark::State& state)
+{
+    const RtDataStore& store = storeMit(state.range(0));
+    const std::vector<RtInternalIdentifier> gesucht = stichprobe(state.range(0));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.getWert(gesucht[i++ % gesucht.size()]));
+    }
+}
+BENCHMARK(BM_GetWert)->RangeMultiplier(10)->Range(1000, 1000000);
+
+void BM_HatWert(benchmark::State& state)
+{
+    const RtDataStore& store = storeMit(state.range(0));
+    const std::vector<RtInternalIdentifier> gesucht = stichprobe(state.range(0));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.hatWert(gesucht[i++ % gesucht.size()]));
+    }
+}
+BENCHMARK(BM_HatWert)->RangeMultiplier(10)->Range(1000, 1000000);
+
+void BM_Existiert(benchmark::State& state)
+{
+    const RtDataStore& store = storeMit(state.range(0));
+    const std::vector<RtInternalIdentifier> gesucht = stichprobe(state.range(0));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.existiert(gesucht[i++ % gesucht.size()], true));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Existiert)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::oLogN);
+
+// A child found by its number among as many children as the store has instances.
+void BM_ExistiertGruppenbezug(benchmark::State& state)
+{
+    KleineRegelmenge regeln;
+    RtDataStore store(regeln, nullptr, nullptr);
+    const std::int32_t kinder = static_cast<std::int32_t>(state.range(0));
+    for (std::int32_t k = 1; k <= kinder; ++k) {
+        const RtInternalIdentifier nr("KindNr", {1, k, 1}, None);
+        store.registriereWert(nr, std::to_string(k), std::to_string(k));
+        store.registriereInstanz(nr);
+        store.registriereInstanz(RtInternalIdentifier("KindVorname", {1, k, 1}, None));
+    }
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<std::int32_t> verteilung(1, kinder);
+    std::vector<RtInternalIdentifier> gesucht;
+    for (int i = 0; i < 1024; ++i) {
+        gesucht.emplace_back("KindVorname", RtInternalIdentifier::Indices{1, -4, 1}, None,
+                             SemanticIndexSpec(std::to_string(verteilung(zufall))), "");
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.existiert(gesucht[i++ % gesucht.size()], false));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ExistiertGruppenbezug)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oLogN);
+
+// Registering a value and its instance; bytes per instance as the heap grows while the store fills.
+void BM_Registrierung(benchmark::State& state)
+{
+    const std::int64_t anzahl = state.range(0);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        KleineRegelmenge regeln;
+        const std::size_t vorher = mallinfo2().uordblks;
+        {
+            RtDataStore store(regeln, nullptr, nullptr);
+            fuelle(store, anzahl);
+            bytes = mallinfo2().uordblks - vorher;
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * anzahl);
+    state.counters["BytesJeInstanz"] = static_cast<double>(bytes) / static_cast<double>(anzahl);
+}
+BENCHMARK(BM_Registrierung)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "rules/eval/RtDataStore.h"
 
 #include "KleineRegelmenge.h"
+#include "tests/rules/fixture/Regelmenge.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,21 @@ RtInternalIdentifier mitName(const std::string& name, std::vector<std::int32_t> 
     return RtInternalIdentifier(name, std::move(indices), usb, SemanticIndexSpec(gesucht), std::string());
 }
 
+IMetaDataValidierung& metadaten(fixture::Regelmenge& regelmenge)
+{
+    return regelmenge.validierung();
+}
+
+IMetaDataValidierung& metadaten(KleineRegelmenge& regeln)
+{
+    return regeln;
+}
+
 // Two children of farm 1 told apart by their number field: "Alma" in group instance 1, "Bert" in 2.
-class RtDataStoreAufloesen : public ::testing::Test {
+template <typename Regeln>
+class AufloesenMit : public ::testing::Test {
 protected:
-    RtDataStoreAufloesen()
+    AufloesenMit()
     {
         kind(1, "Alma", "Alma Rendel");
         kind(2, "Bert", "Bert Rendel");
@@ -37,9 +49,13 @@ protected:
         store.registriereExtern(name);
     }
 
-    KleineRegelmenge regeln;
-    RtDataStore store{regeln, nullptr, nullptr};
+    Regeln regeln;
+    RtDataStore store{metadaten(regeln), nullptr, nullptr};
 };
+
+using RtDataStoreAufloesen = AufloesenMit<fixture::Regelmenge>;
+// Top-level groups and groups two layers deep, which the shared rule set does not have.
+using RtDataStoreAufloesenErweitert = AufloesenMit<KleineRegelmenge>;
 
 TEST_F(RtDataStoreAufloesen, ReplacesTheGroupLayerByTheInstanceCarryingTheValue)
 {
@@ -141,7 +157,7 @@ TEST_F(RtDataStoreAufloesen, GroupInstancesOfAUsbFormExist)
     EXPECT_FALSE(store.existiert(mitName("KindVorname", {1, -4, 1}, "Dora", 3), false));
 }
 
-TEST_F(RtDataStoreAufloesen, TopLevelGroupInstanceIsFoundByValue)
+TEST_F(RtDataStoreAufloesenErweitert, TopLevelGroupInstanceIsFoundByValue)
 {
     regeln.container("/Tier", {"/Tier/Name"});
     regeln.feld({"/Tier/Name", "TierName", {5, 1}, true});
@@ -157,7 +173,7 @@ TEST_F(RtDataStoreAufloesen, UniqueNameOfTheFirstIndexField)
     EXPECT_EQ(store.getUniqueNameDesIndexfelds("/Hof"), "");
 }
 
-TEST_F(RtDataStoreAufloesen, GroupLayerValuesUnderTheCurrentIndices)
+TEST_F(RtDataStoreAufloesenErweitert, GroupLayerValuesUnderTheCurrentIndices)
 {
     // A deeper group: boxes in the stables of a farm, told apart by their number.
     regeln.container("/Hof/Stall").container("/Hof/Stall/Box", {"/Hof/Stall/Box/Nr"});

@@ -3,6 +3,7 @@
 #include "rules/eval/TemplateIteration.h"
 
 #include "KleineRegelmenge.h"
+#include "tests/rules/fixture/Regelmenge.h"
 #include "rules/eval/InstanceIterator.h"
 #include "rules/eval/IterationRanges.h"
 #include "rules/eval/LayerIteration.h"
@@ -46,7 +47,18 @@ std::vector<Indices> layersOf(const std::vector<RtInternalIdentifier>& identifie
     return layers;
 }
 
-class TemplateIterationTest : public ::testing::Test {
+IMetaDataValidierung& metadaten(fixture::Regelmenge& regelmenge)
+{
+    return regelmenge.validierung();
+}
+
+IMetaDataValidierung& metadaten(KleineRegelmenge& regeln)
+{
+    return regeln;
+}
+
+template <typename Regeln>
+class IterationOver : public ::testing::Test {
 protected:
     void stored(const std::string& name, Indices indices, std::int32_t usb)
     {
@@ -55,9 +67,13 @@ protected:
         store.registriereInstanz(identifier);
     }
 
-    KleineRegelmenge regeln;
-    RtDataStore store{regeln, nullptr, nullptr};
+    Regeln regeln;
+    RtDataStore store{metadaten(regeln), nullptr, nullptr};
 };
+
+using TemplateIterationTest = IterationOver<fixture::Regelmenge>;
+// Groups two layers deep, which the shared rule set does not have.
+using TemplateIterationDeepGroups = IterationOver<KleineRegelmenge>;
 
 TEST_F(TemplateIterationTest, RelativeTemplatesClipTheirRowByTheHighestLastIndex)
 {
@@ -112,17 +128,16 @@ TEST_F(TemplateIterationTest, UsbAndLastLayerLimits)
 
 TEST_F(TemplateIterationTest, ShorterTableIsWalkedToTheLongestTablesLastRow)
 {
-    regeln.feld({"/Hof/Notiz", "Notiz", {1, 20}, false, false, 3});
     for (std::int32_t row = 1; row <= 5; ++row) {
         stored("Posten", {1, row}, 1);
     }
-    stored("Notiz", {1, 1}, 1);
-    stored("Notiz", {1, 2}, 1);
+    stored("Lagermenge", {1, 1}, 1);
+    stored("Lagermenge", {1, 2}, 1);
 
     // An aggregation over the notes: the rows are clipped at 5, the highest last index of any field, not at
     // the notes' own 2, so the walk meets three rows that do not exist.
     TemplateIteration notes(
-        Builder().setName("Notiz").setUsbLayer(1).addLayer(1).addLayer(1, 20).setRelative(true).build());
+        Builder().setName("Lagermenge").setUsbLayer(1).addLayer(1).addLayer(1, 20).setRelative(true).build());
     notes.limitLayers(store, 0);
     const std::vector<RtInternalIdentifier> rows = instancesOf(notes);
     ASSERT_EQ(5u, rows.size());
@@ -238,7 +253,7 @@ TEST_F(TemplateIterationTest, CopiesOwnTheirRanges)
 }
 
 // Group layers whose values come from the index fields of the store.
-TEST_F(TemplateIterationTest, GroupValuesComeFromTheIndexFieldsUnderTheCurrentIndices)
+TEST_F(TemplateIterationDeepGroups, GroupValuesComeFromTheIndexFieldsUnderTheCurrentIndices)
 {
     regeln.container("/Hof/Stall").container("/Hof/Stall/Box", {"/Hof/Stall/Box/Nr"});
     regeln.feld({"/Hof/Stall/Box/Nr", "BoxNr", {1, 4, 6, 1}, true});

@@ -1,5 +1,6 @@
 #include "util/xml/XmlReader.h"
 #include "util/xml/internal/XmlParserContext.h"
+#include "tests/util/xml/RawValues.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,6 @@ QueryPathNode rootWith(const std::vector<QueryPath>& paths)
     for (const QueryPath& p : paths)
         root.addChild(QueryPathNode(p.path, p.maxCount));
     return root;
-}
-
-std::vector<std::string> rawValues(const XmlResultSet& result, int column)
-{
-    std::vector<std::string> texts;
-    for (const ByteRange& r : result.getRawValues(column))
-        texts.emplace_back(r.data, r.length);
-    return texts;
 }
 
 std::vector<PrefixMap> prefixMaps(const XmlResultSet& result, int column)

@@ -12,12 +12,16 @@ namespace ravlinrules_52_0 {
 namespace {
 
 using namespace testing;
-using namespace NumberCombiner;
+using NumberCombiner::FirstValueCombinerNumber;
+using NumberCombiner::MaxWertCombiner;
+using NumberCombiner::MinWertCombiner;
+using NumberCombiner::SummeCombiner;
+using Zahlcombiner = NumberCombiner::NumberCombiner;
 
 const OXARationalNumber leeresFeldMitVorzeichen = zahl("0", LS);
 const OXARationalNumber leeresFeldOhneVorzeichen = zahl("0", L);
 
-void fuettere(NumberCombiner::NumberCombiner& combiner, const std::vector<OXARationalNumber>& werte,
+void fuettere(Zahlcombiner& combiner, const std::vector<OXARationalNumber>& werte,
               const IFormatDefinition* format)
 {
     for (const OXARationalNumber& wert : werte) {
@@ -158,7 +162,7 @@ TEST(NumberCombinerTest, ForcedResultSetsBothDirectionsAndDropsMissingAndNoValue
 
 TEST(NumberCombinerTest, MissingResultIsTheMissingNumber)
 {
-    std::unique_ptr<NumberCombiner::NumberCombiner> combiner = std::make_unique<MinWertCombiner>();
+    std::unique_ptr<Zahlcombiner> combiner = std::make_unique<MinWertCombiner>();
     const OXARationalNumber fehlt = combiner->missingResult();
     EXPECT_TRUE(fehlt.isMissing());
     EXPECT_EQ(marksOf(fehlt), KEINE);

@@ -116,7 +116,8 @@ TEST(FormatDefinitionVordefiniert, ConversionKeepsTheValueAndDropsTheErrorText)
     EXPECT_EQ("2812012345670", format.konvertiereFuerAnzeige("2812012345670", kontext, true, &defdaten));
     EXPECT_EQ("", format.konvertiereFuerAnzeige("", kontext, true, &defdaten));
     const Formatpruefung wortgetreu;
-    EXPECT_EQ("2812012345676", format.konvertiereFuerAnzeige("2812012345676", &wortgetreu.getKontext(), true, &defdaten));
+    EXPECT_EQ("2812012345676",
+              format.konvertiereFuerAnzeige("2812012345676", &wortgetreu.getKontext(), true, &defdaten));
 }
 
 TEST(FormatDefinitionVordefiniert, PropertiesAndOrder)

@@ -1,7 +1,7 @@
 // Checks arbitrary values against field formats of every kind, under a few display settings. The first byte
 // chooses the settings (bit 0 a decimal comma, bit 1 dates shown as dd.MM.yyyy, bit 2 enumerations shown by their
-// display texts); the rest is the value. A check must answer 0 or 1 with exactly one report for 1, a value
-// compares equal to itself, and a conversion may fail only with std::runtime_error.
+// display texts, bit 3 texts for true and false); the rest is the value. A check must answer 0, or 1 or 2 with
+// exactly one report, a value compares equal to itself, and a conversion may fail only with std::runtime_error.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,7 +18,10 @@
 #include "rules/format/FormalCheckContext.h"
 #include "rules/format/FormatDefinitionDatum.h"
 #include "rules/format/FormatDefinitionDatumBereich.h"
+#include "rules/format/FormatDefinitionJa.h"
+#include "rules/format/FormatDefinitionJaNein.h"
 #include "rules/format/FormatDefinitionString.h"
+#include "rules/format/FormatDefinitionVordefiniert.h"
 #include "rules/format/FormatDefinitionZahl.h"
 
 namespace {
@@ -41,6 +44,11 @@ const DatumBeschreibung TEILBEKANNT{"dd.MM.yyyy", false, 2};
 const DatumBeschreibung TAG_MONAT{"ddMM", false, 0};
 const DatumBereichBeschreibung BEREICH{"yyyyMMdd", false, " bis ", 0};
 const DatumBereichBeschreibung TAG_MONAT_BEREICH{"ddMM", false, "-", 1};
+const JaBeschreibung ANKREUZEN{"X"};
+const JaNeinBeschreibung JA_NEIN{"J", ""};
+const VordefiniertBeschreibung EMAIL{6, 40, "EMail"};
+const VordefiniertBeschreibung IDNR{0, 0, "IDNr"};
+const VordefiniertBeschreibung IBAN{0, 0, "IBAN"};
 
 const std::vector<std::unique_ptr<IFormatDefinition>>& formate()
 {
@@ -58,6 +66,11 @@ const std::vector<std::unique_ptr<IFormatDefinition>>& formate()
         liste.push_back(std::make_unique<FormatDefinitionDatum>(&TAG_MONAT));
         liste.push_back(std::make_unique<FormatDefinitionDatumBereich>(&BEREICH));
         liste.push_back(std::make_unique<FormatDefinitionDatumBereich>(&TAG_MONAT_BEREICH));
+        liste.push_back(std::make_unique<FormatDefinitionJa>(&ANKREUZEN));
+        liste.push_back(std::make_unique<FormatDefinitionJaNein>(&JA_NEIN));
+        liste.push_back(std::make_unique<FormatDefinitionVordefiniert>(&EMAIL));
+        liste.push_back(std::make_unique<FormatDefinitionVordefiniert>(&IDNR));
+        liste.push_back(std::make_unique<FormatDefinitionVordefiniert>(&IBAN));
         return liste;
     }();
     return alle;
@@ -75,6 +88,10 @@ DarstellungsInformation darstellung(std::uint8_t auswahl)
     if ((auswahl & 4) != 0) {
         info.set("KonvertiereEnumerationen", "j");
     }
+    if ((auswahl & 8) != 0) {
+        info.set("WertWahr", "ja");
+        info.set("WertFalsch", "nein");
+    }
     return info;
 }
 
@@ -87,7 +104,7 @@ void pruefe(const IFormatDefinition& format, const std::string& wert, const Dars
     const RtExternalIdentifier identifier("/Fuzz/Feld", {1}, 1);
     FormalCheckContext ctx(wert, &identifier, &ergebnis, false, &kontext, nullptr, &logger, &daten);
     const int resultat = format.pruefe(ctx, nullptr);
-    if ((resultat != 0 && resultat != 1) || ergebnis.getAnzahl() != resultat) {
+    if (resultat < 0 || resultat > 2 || ergebnis.getAnzahl() != (resultat == 0 ? 0 : 1)) {
         __builtin_trap();
     }
     if (format.vergleiche(wert, wert) != 0) {

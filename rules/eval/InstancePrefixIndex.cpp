@@ -27,7 +27,7 @@ void InstancePrefixIndex::fuegeEin(const Praefix& praefix)
     }
 }
 
-void InstancePrefixIndex::fuegeGruppenkopienHinzu(std::size_t ebene)
+void InstancePrefixIndex::fuegeGruppenkopienHinzu(std::size_t ebene) const
 {
     for (std::size_t menge = ebene; menge < praefixe.size(); ++menge) {
         std::vector<Praefix> kopien;
@@ -42,7 +42,7 @@ void InstancePrefixIndex::fuegeGruppenkopienHinzu(std::size_t ebene)
     gruppenEbenen.insert(ebene);
 }
 
-bool InstancePrefixIndex::enthaelt(Praefix praefix, int gruppenPosition)
+bool InstancePrefixIndex::enthaelt(Praefix praefix, int gruppenPosition) const
 {
     if (praefix.empty()) {
         return false;

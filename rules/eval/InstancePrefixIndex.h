@@ -26,8 +26,8 @@ public:
     // With a group position below 0: whether some instance has exactly this prefix. Otherwise layer
     // gruppenPosition + 1 is the group layer: its entry counts as -4 (when the prefix reaches beyond it) and
     // matches any index there. The wildcard copies of a layer are built at the first query that needs them and
-    // kept up to date by later registrations.
-    bool enthaelt(Praefix praefix, int gruppenPosition);
+    // kept up to date by later registrations; building them changes nothing a caller sees, so the test is const.
+    bool enthaelt(Praefix praefix, int gruppenPosition) const;
 
 private:
     struct PraefixHash {
@@ -36,12 +36,12 @@ private:
     using PraefixMenge = std::unordered_set<Praefix, PraefixHash>;
 
     void fuegeEin(const Praefix& praefix);
-    void fuegeGruppenkopienHinzu(std::size_t ebene);
+    void fuegeGruppenkopienHinzu(std::size_t ebene) const;
 
     // Set L - 1 holds the prefixes of length L.
-    std::vector<PraefixMenge> praefixe;
+    mutable std::vector<PraefixMenge> praefixe;
     // The layers whose wildcard copies have been built.
-    std::set<std::size_t> gruppenEbenen;
+    mutable std::set<std::size_t> gruppenEbenen;
 };
 
 } // namespace ravlinrules_52_0

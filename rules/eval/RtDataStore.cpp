@@ -62,7 +62,9 @@ void RtDataStore::registriere(const RtInternalIdentifier& identifier)
 
 void RtDataStore::registriereInstanz(const RtInternalIdentifier& identifier)
 {
-    instanzen.insert(identifier);
+    if (instanzen.insert(identifier).second) {
+        instanzIndex.insert(identifier);
+    }
     const RtInternalIdentifier alsPfad(metadata.getPfadName(identifier.getName()), identifier.getIndices(),
                                        identifier.getUsb());
     for (std::optional<RtInternalIdentifier> vorfahr = alsPfad.parent();

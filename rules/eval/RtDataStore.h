@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ravlinrules_52_0 {
@@ -33,7 +34,7 @@ struct EvaluationContext;
 
 class RtDataStore {
 public:
-    // First USB of each form -> the first indices registered under it.
+    // The USBs of one form, each with the first indices registered under it.
     using UsbMap = std::map<std::int32_t, std::set<std::int32_t>>;
 
     // None of the three is owned; they must outlive the store. `kontext` and `darstellung` serve only the
@@ -81,7 +82,8 @@ public:
     // The instance of the top-level group "/name" that carries the value; -5 when none does.
     std::int32_t findeInstanzIndex(const std::string& name, const std::string& wert) const;
     // The distinct index-field values of the groups of the named index fields under the current layer indices
-    // (position 0 the USB), in the order of the names.
+    // (position 0 the USB), in the order of the names. A layer whose maximum is 1 counts as 1 whatever the current
+    // index; std::out_of_range when the current indices end before a layer that needs one.
     std::vector<std::string> werteDerIndexfelder(const std::vector<std::string>& namen,
                                                  const std::vector<std::int32_t>& aktuelleIndizes) const;
     // The unique name of the container's first index field; empty when it has none.
@@ -108,6 +110,7 @@ public:
     std::int32_t getHoechsteUsbDerFormulare(const std::vector<std::string>& formulare) const;
     int getInstanzanzahl() const;
     InstancePrefixIndex& getPraefixIndex() { return praefixIndex; }
+    const InstancePrefixIndex& getPraefixIndex() const { return praefixIndex; }
     // What the evaluation runs under; may be null.
     const EvaluationContext* getKontext() const { return kontext; }
     const DarstellungsKontext* getDarstellung() const { return darstellung; }
@@ -123,6 +126,8 @@ private:
     std::map<std::string, std::map<std::vector<std::int32_t>, std::int32_t>> letzteIndizes;
     std::unordered_map<RtInternalIdentifier, Wert, RtInternalIdentifierHash> werte;
     std::set<RtInternalIdentifier> instanzen;
+    // The same instances hashed: existence tests are frequent and need no order.
+    std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash> instanzIndex;
     std::set<RtExternalIdentifier> externe;
     std::map<std::string, RtExternalIdentifier> externeNachName;
     std::int32_t hoechsterLetzterIndex = 0;

@@ -95,7 +95,7 @@ RtInternalIdentifier RtDataStore::aufloesen(const RtInternalIdentifier& identifi
 
 bool RtDataStore::existiertEinfach(const RtInternalIdentifier& identifier, bool mitVorfahren) const
 {
-    return instanzen.count(identifier) > 0 || (mitVorfahren && vorfahren.count(identifier) > 0);
+    return instanzIndex.count(identifier) > 0 || (mitVorfahren && vorfahren.count(identifier) > 0);
 }
 
 bool RtDataStore::existiert(const RtInternalIdentifier& identifier, bool mitVorfahren) const

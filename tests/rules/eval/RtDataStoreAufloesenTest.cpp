@@ -58,6 +58,8 @@ TEST_F(RtDataStoreAufloesen, ReplacesTheGroupLayerByTheInstanceCarryingTheValue)
         {mitName("KindVorname", {2, -4, 1}, "Alma"), {2, -5, 1}},
         // The wanted value is the value of another field.
         {{"KindVorname", {1, -4, 1}, IndexCode::None, SemanticIndexSpec(&hofName), ""}, {1, 2, 1}},
+        // A spec of that kind without its identifier wants the empty value, which no child carries.
+        {{"KindVorname", {1, -4, 1}, IndexCode::None, SemanticIndexSpec(nullptr), ""}, {1, -5, 1}},
     };
     for (const Fall& fall : faelle) {
         const RtInternalIdentifier aufgeloest = store.aufloesen(fall.gruppenbezug);
@@ -184,6 +186,7 @@ TEST_F(RtDataStoreAufloesen, GroupLayerValuesUnderTheCurrentIndices)
         EXPECT_EQ(store.werteDerIndexfelder(fall.namen, fall.aktuell), fall.erwartet)
             << ::testing::PrintToString(fall.aktuell);
     }
+    EXPECT_THROW(store.werteDerIndexfelder({"BoxNr"}, {-2, 1}), std::out_of_range);
 }
 
 } // namespace

@@ -65,6 +65,15 @@ TEST_F(RtDataStoreRegistrierung, LastIndicesKeepTheHighestPerPrefix)
     EXPECT_EQ(store.maximumFuerEbene(1), 2);
 }
 
+TEST_F(RtDataStoreRegistrierung, FieldWithoutIndicesCountsOnlyItsUsb)
+{
+    store.registriere(RtInternalIdentifier("Posten", {}, 2));
+    EXPECT_EQ(store.maximumFuerEbene(0), 2);
+    EXPECT_EQ(store.maximumFuerEbene(1), 1);
+    EXPECT_EQ(store.getHoechsterLetzterIndex(), 0);
+    EXPECT_FALSE(store.hatFormular("Hof"));
+}
+
 TEST_F(RtDataStoreRegistrierung, HighestLastIndexIsOneForTheWholeStore)
 {
     store.registriere(RtInternalIdentifier("Posten", {1, 12}, 1));

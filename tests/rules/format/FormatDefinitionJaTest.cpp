@@ -80,6 +80,8 @@ TEST(FormatDefinitionJa, AnyNonEmptyValueBecomesTheTrueTextOfItsForm)
         {ja, "X", true, "ja"},         {ja, "irgendwas", true, "ja"}, {ja, "ja", false, "X"},
         {ja, "irgendwas", false, "X"}, {ja, "", true, ""},            {ja, "", false, ""},
         {DarstellungsInformation(), "X", true, "X"},                  {DarstellungsInformation(), "ja", false, "ja"},
+        {darstellung({{"WertWahr", "null"}}), "X", true, "X"},
+        {darstellung({{"WertWahr", "null"}}), "null", false, "null"},
     };
     for (const Umwandlung& fall : faelle) {
         const Formatpruefung pruefung(fall.einstellungen);
@@ -99,10 +101,13 @@ TEST(FormatDefinitionJaNein, TheTrueAndTheFalseValueOrTheirTextsPass)
     const DarstellungsInformation ohne;
     const DarstellungsInformation jaNein = darstellung({{"WertWahr", "Ja"}, {"WertFalsch", "Nein"}});
     const DarstellungsInformation nurJa = darstellung({{"WertWahr", "Ja"}});
+    const DarstellungsInformation nullTexte = darstellung({{"WertWahr", "null"}, {"WertFalsch", "null"}});
     const char* const fehlerXLeer =
         "'${F}$': Unzulässiges Zeichen: Es darf nur 'X' (für Ja) oder '' (für Nein) eingetragen werden.";
     const char* const fehlerJaNein =
         "'${F}$': Unzulässiges Zeichen: Es darf nur 'Ja' (für Ja) oder 'Nein' (für Nein) eingetragen werden.";
+    const char* const fehlerJN =
+        "'${F}$': Unzulässiges Zeichen: Es darf nur 'J' (für Ja) oder 'N' (für Nein) eingetragen werden.";
     const char* const fehlerJaN =
         "'${F}$': Unzulässiges Zeichen: Es darf nur 'Ja' (für Ja) oder 'N' (für Nein) eingetragen werden.";
     struct {
@@ -117,6 +122,8 @@ TEST(FormatDefinitionJaNein, TheTrueAndTheFalseValueOrTheirTextsPass)
         {jOderN, {jaNein, "J", {1, "feldJaNeinFalsch", 49, fehlerJaNein}}},
         {jOderN, {nurJa, "N", {0, "", 0, ""}}},
         {jOderN, {nurJa, "J", {1, "feldJaNeinFalsch", 49, fehlerJaN}}},
+        {jOderN, {nullTexte, "J", {0, "", 0, ""}}},
+        {jOderN, {nullTexte, "null", {1, "feldJaNeinFalsch", 49, fehlerJN}}},
     };
     for (const auto& [format, fall] : faelle) {
         SCOPED_TRACE(fall.wert);
@@ -148,6 +155,7 @@ TEST(FormatDefinitionJaNein, StoredValuesAndDisplayTextsConvertIntoEachOther)
     const FormatDefinitionJaNein jOderN(&J_ODER_N);
     const DarstellungsInformation jaNein = darstellung({{"WertWahr", "Ja"}, {"WertFalsch", "Nein"}});
     const DarstellungsInformation nurNein = darstellung({{"WertFalsch", "Nein"}});
+    const DarstellungsInformation nullTexte = darstellung({{"WertWahr", "null"}, {"WertFalsch", "null"}});
     struct {
         const FormatDefinitionJaNein& format;
         Umwandlung fall;
@@ -167,6 +175,10 @@ TEST(FormatDefinitionJaNein, StoredValuesAndDisplayTextsConvertIntoEachOther)
         {jOderN, {nurNein, "N", true, "Nein"}},
         {jOderN, {nurNein, "Ja", false, "Ja"}},
         {jOderN, {DarstellungsInformation(), "J", true, "J"}},
+        // "null" stands for no text at all.
+        {jOderN, {nullTexte, "J", true, "J"}},
+        {jOderN, {nullTexte, "N", true, "N"}},
+        {jOderN, {nullTexte, "null", false, "null"}},
     };
     for (const auto& [format, fall] : faelle) {
         const Formatpruefung pruefung(fall.einstellungen);

@@ -414,7 +414,13 @@ INSTANTIATE_TEST_SUITE_P(Documents, ReaderStatus, ::testing::Values(
     StatusCase{"UndefinedEntity", "<r><a>&e;</a></r>", "", 3,
         "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 10. Nachricht: \"entity 'e' not found\""},
     StatusCase{"DoctypeWithInternalEntity", "<!DOCTYPE r [<!ENTITY e \"x\">]><r><a>&e;</a></r>", "", 4,
-        "DOCTYPE-Deklarationen sind in den XML-Daten nicht erlaubt"}));
+        "DOCTYPE-Deklarationen sind in den XML-Daten nicht erlaubt"},
+    StatusCase{"DoctypeWithoutSubset", "<?xml version=\"1.0\"?>\n<!DOCTYPE r>\n<r><a>1</a></r>", "", 4,
+        "DOCTYPE-Deklarationen sind in den XML-Daten nicht erlaubt"},
+    StatusCase{"DoctypeAfterTheRoot", "<r><a>1</a></r><!DOCTYPE r>", "", 4,
+        "DOCTYPE-Deklarationen sind in den XML-Daten nicht erlaubt"},
+    StatusCase{"DoctypeOnlyInCommentsAndCData", "<r><!-- <!DOCTYPE r> --><a><![CDATA[<!DOCTYPE r>]]></a>"
+        "<?p <!DOCTYPE r>?></r>", "", 0, ""}));
 
 // Each ASCII byte of `text` as two bytes, low first (UTF-16LE) or high first.
 std::string utf16(const std::string& text, bool littleEndian)

@@ -173,6 +173,27 @@ TEST_F(RtDataStoreAufloesen, UniqueNameOfTheFirstIndexField)
     EXPECT_EQ(store.getUniqueNameDesIndexfelds("/Hof"), "");
 }
 
+TEST_F(RtDataStoreAufloesen, GroupLayerValuesOfTheCurrentFarm)
+{
+    // The farm form repeats: the children of farm 2 are listed apart from those of farm 1.
+    store.registriereWert({"KindNr", {2, 4, 1}, IndexCode::None}, "3", "3");
+    struct Fall {
+        std::vector<std::int32_t> aktuell;
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {{-2, 1, -4, 1}, {"Alma", "Bert"}},
+        {{-2, 2, -4, 1}, {"3"}},
+        {{-2, 3, -4, 1}, {}},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(store.werteDerIndexfelder({"KindNr"}, fall.aktuell), fall.erwartet)
+            << ::testing::PrintToString(fall.aktuell);
+    }
+    // A field outside any group has no group values.
+    EXPECT_TRUE(store.werteDerIndexfelder({"Posten"}, {-2, 1, 1}).empty());
+}
+
 TEST_F(RtDataStoreAufloesenErweitert, GroupLayerValuesUnderTheCurrentIndices)
 {
     // A deeper group: boxes in the stables of a farm, told apart by their number.

@@ -128,6 +128,8 @@ TEST_F(RtDataStoreRegistrierung, ValuesKeepTheFirstTextsStored)
 TEST_F(RtDataStoreRegistrierung, InstancesBringTheirEnclosingContainers)
 {
     store.registriereInstanz(RtInternalIdentifier("KindVorname", {1, 2, 1}, 1));
+    // The store has no repetitions of its own: its instance is that of its farm.
+    store.registriereInstanz(RtInternalIdentifier("Lagermenge", {2, 3}, 1));
     struct Fall {
         RtInternalIdentifier identifier;
         bool ohneVorfahren;
@@ -140,6 +142,9 @@ TEST_F(RtDataStoreRegistrierung, InstancesBringTheirEnclosingContainers)
         {{"/Hof/Kind", {1, 3}, 1}, false, false},
         {{"/Hof/Kind", {1, 2}, 2}, false, false},
         {{"KindVorname", {1, 2, 2}, 1}, false, false},
+        {{"/Hof/Lager", {2}, 1}, false, true},
+        {{"/Hof", {2}, 1}, false, true},
+        {{"/Hof/Lager", {1}, 1}, false, false},
     };
     for (const Fall& fall : faelle) {
         EXPECT_EQ(store.existiertEinfach(fall.identifier, false), fall.ohneVorfahren) << fall.identifier.getName();

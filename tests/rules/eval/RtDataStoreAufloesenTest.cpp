@@ -2,8 +2,7 @@
 // the index-field values of group layers.
 #include "rules/eval/RtDataStore.h"
 
-#include "KleineRegelmenge.h"
-#include "tests/rules/fixture/Regelmenge.h"
+#include "MetadatenVon.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +10,12 @@ namespace ravlinrules_52_0 {
 namespace {
 
 using testing::KleineRegelmenge;
+using testing::metadaten;
 
 RtInternalIdentifier mitName(const std::string& name, std::vector<std::int32_t> indices, const std::string& gesucht,
                              std::int32_t usb = IndexCode::None)
 {
     return RtInternalIdentifier(name, std::move(indices), usb, SemanticIndexSpec(gesucht), std::string());
-}
-
-IMetaDataValidierung& metadaten(fixture::Regelmenge& regelmenge)
-{
-    return regelmenge.validierung();
-}
-
-IMetaDataValidierung& metadaten(KleineRegelmenge& regeln)
-{
-    return regeln;
 }
 
 // Two children of farm 1 told apart by their number field: "Alma" in group instance 1, "Bert" in 2.

@@ -2,8 +2,7 @@
 // they yield.
 #include "rules/eval/TemplateIteration.h"
 
-#include "KleineRegelmenge.h"
-#include "tests/rules/fixture/Regelmenge.h"
+#include "MetadatenVon.h"
 #include "rules/eval/InstanceIterator.h"
 #include "rules/eval/IterationRanges.h"
 #include "rules/eval/LayerIteration.h"
@@ -27,6 +26,7 @@ namespace {
 using Builder = SemanticIndexTemplateBuilder;
 using Indices = std::vector<std::int32_t>;
 using testing::KleineRegelmenge;
+using testing::metadaten;
 
 std::vector<RtInternalIdentifier> instancesOf(const TemplateIteration& iteration)
 {
@@ -45,16 +45,6 @@ std::vector<Indices> layersOf(const std::vector<RtInternalIdentifier>& identifie
         layers.push_back(identifier.getLayers());
     }
     return layers;
-}
-
-IMetaDataValidierung& metadaten(fixture::Regelmenge& regelmenge)
-{
-    return regelmenge.validierung();
-}
-
-IMetaDataValidierung& metadaten(KleineRegelmenge& regeln)
-{
-    return regeln;
 }
 
 template <typename Regeln>
@@ -280,6 +270,32 @@ TEST_F(TemplateIterationDeepGroups, GroupValuesComeFromTheIndexFieldsUnderTheCur
     const RtInternalIdentifier reference = boxes.firstIdentifier();
     EXPECT_EQ((Indices{1, 2, -4, 1}), reference.getIndices());
     EXPECT_EQ("B3", store.getWert(reference));
+}
+
+TEST_F(TemplateIterationTest, GroupLayerOverSparseFarmsWithAndWithoutPruning)
+{
+    // Children of farm 2 only; farm 1 has none.
+    for (const auto& [kind, nummer] : {std::pair{2, "1"}, {5, "3"}}) {
+        const RtInternalIdentifier identifier("KindNr", {2, kind, 1}, IndexCode::None);
+        store.registriereWert(identifier, nummer, nummer);
+        store.registriereInstanz(identifier);
+    }
+    // Layers: USB, farm 1-2, the children's group, row.
+    for (const bool pruned : {false, true}) {
+        const IterationRanges ranges({-2, 1, -6, 1}, {-2, 2, -6, 1}, pruned ? &store.getPraefixIndex() : nullptr,
+                                     {"KindNr"}, &store);
+        LayerIteration iteration(ranges);
+        std::vector<std::pair<std::int32_t, std::string>> visited;
+        while (iteration.hasNext()) {
+            const IterationState state = iteration.next();
+            visited.emplace_back(state.getIndex(1), state.getTemplateName());
+        }
+        EXPECT_EQ((std::vector<std::pair<std::int32_t, std::string>>{{2, "1"}, {2, "3"}}), visited) << pruned;
+    }
+    TemplateIteration kinder(parseTemplate("KindNr@-2@2@-6@1").getDefinition(), IterationState({}, "3"));
+    const RtInternalIdentifier reference = kinder.firstIdentifier();
+    EXPECT_EQ((Indices{2, -4, 1}), reference.getIndices());
+    EXPECT_EQ("3", store.getWert(reference));
 }
 
 TEST_F(TemplateIterationTest, ResolvedGroupReferenceIsLookedUpThroughTheIndexFieldValues)

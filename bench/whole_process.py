@@ -4,8 +4,8 @@
 
 Makes a UZBescheid data set of about 200 MB (the valid sample with a hundred inline attachments of 1.5 MB
 decoded, Base64 in lines of 76) unless --file names one, runs the three programs alternately (once each per
-round, after one warm-up round that brings the file into the page cache) and prints the median wall time of
-each, its ratio to SAX2Count and the peak resident memory of each beside the file's size.
+round, after one warm-up round that brings the file into the page cache) and prints the median wall time and
+CPU time of each, their ratios to SAX2Count and the peak resident memory of each beside the file's size.
 
     python3 bench/whole_process.py [--build build-bench] [--file DATA.xml] [--runs 5]
 
@@ -60,7 +60,8 @@ def make_data_set(path):
 
 
 def run_once(command):
-    """Wall time in ms and peak resident memory in MiB of one run; the run must succeed."""
+    """Wall time and CPU time (user + system) in ms and peak resident memory in MiB of one run; the run
+    must succeed."""
     start = time.perf_counter()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     _, status, usage = os.wait4(process.pid, 0)
@@ -69,7 +70,7 @@ def run_once(command):
     process.stderr.close()
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit("%s failed (%d): %s" % (" ".join(command), os.waitstatus_to_exitcode(status), errors))
-    return elapsed, usage.ru_maxrss / 1024.0
+    return elapsed, (usage.ru_utime + usage.ru_stime) * 1000.0, usage.ru_maxrss / 1024.0
 
 
 def main():
@@ -96,22 +97,28 @@ def main():
             ("tovi-host read", [tovi_host, "read", data, READ_PATH]),
         ]
         times = {name: [] for name, _ in programs}
+        cpu_times = {name: [] for name, _ in programs}
         peaks = {name: [] for name, _ in programs}
         for round_number in range(arguments.runs + 1):
             for name, command in programs:
-                elapsed, peak = run_once(command)
+                elapsed, cpu, peak = run_once(command)
                 if round_number > 0:
                     times[name].append(elapsed)
+                    cpu_times[name].append(cpu)
                     peaks[name].append(peak)
 
     print("data set: %s, %.1f MiB; medians of %d alternating runs" % (
         arguments.file or "generated UZBescheid", size_mib, arguments.runs))
+    # CPU time shifts less than wall time when other work shares the machine.
     base = statistics.median(times["SAX2Count -v=never"])
+    cpu_base = statistics.median(cpu_times["SAX2Count -v=never"])
     for name, _ in programs:
         median = statistics.median(times[name])
+        cpu = statistics.median(cpu_times[name])
         peak = max(peaks[name])
         beside = " (the file + %.1f MiB)" % (peak - size_mib) if peak > size_mib else ""
-        print("%-20s %8.0f ms  %5.2f x SAX2Count  peak %6.1f MiB%s" % (name, median, median / base, peak, beside))
+        print("%-20s %6.0f ms %5.2f x SAX2Count  cpu %6.0f ms %5.2f x  peak %6.1f MiB%s" % (
+            name, median, median / base, cpu, cpu / cpu_base, peak, beside))
 
 
 if __name__ == "__main__":

@@ -40,4 +40,10 @@ std::string elternPfad(const std::string& pfad)
     return pfad.substr(0, letzter);
 }
 
+std::string letzterSchritt(const std::string& pfad)
+{
+    const std::size_t letzter = pfad.rfind('/');
+    return letzter == std::string::npos ? pfad : pfad.substr(letzter + 1);
+}
+
 } // namespace ravlinrules_52_0

@@ -2,6 +2,7 @@
 //
 //   getPathDepth("/F/G/K") == 2      pfadPraefix("/F/G/K", 1) == "/F/G"     ersterSchritt("/F/G/K") == "F"
 //   elternPfad("/F/G/K") == "/F/G"   elternPfad("/F") == ""                  ersterSchritt("/F") == ""
+//   letzterSchritt("/F/G/K") == "K"  letzterSchritt("K") == "K"
 #pragma once
 
 #include <cstddef>
@@ -17,5 +18,7 @@ std::string pfadPraefix(const std::string& pfad, std::size_t n);
 std::string ersterSchritt(const std::string& pfad);
 // The text before the last '/'; empty when the path has no '/' after its first character.
 std::string elternPfad(const std::string& pfad);
+// The text after the last '/'; the whole path when it has none.
+std::string letzterSchritt(const std::string& pfad);
 
 } // namespace ravlinrules_52_0

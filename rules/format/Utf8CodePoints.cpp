@@ -40,7 +40,7 @@ bool kuerzesteForm(std::uint32_t wert, int laenge)
 
 // Decodes the code point at `position` and moves past it; only called inside the text. An invalid
 // sequence moves by one byte (the callers stop there anyway).
-CodePoint naechsterCodePoint(const std::string& text, std::size_t& position)
+CodePoint nextUtf8CodePoint(const std::string& text, std::size_t& position)
 {
     const unsigned char lead = static_cast<unsigned char>(text[position]);
     const int laenge = sequenzLaenge(lead);
@@ -91,7 +91,7 @@ int utf8CodePointCount(const std::string& text)
     long long anzahl = 0;
     std::size_t position = 0;
     while (position < text.size()) {
-        if (!naechsterCodePoint(text, position).gueltig) {
+        if (!nextUtf8CodePoint(text, position).gueltig) {
             anzahl = static_cast<long long>(text.size());
             break;
         }
@@ -102,12 +102,13 @@ int utf8CodePointCount(const std::string& text)
 
 std::string utf8Substring(const std::string& text, int start, int length)
 {
-    // In 64 bits the end position cannot overflow; an end beyond every position is simply never reached.
-    const long long ende = static_cast<long long>(start) + length;
+    // An end position that int cannot hold counts as unlimited, in either direction of the overflow.
+    const long long summe = static_cast<long long>(start) + length;
+    const long long ende = summe > INT_MAX || summe < INT_MIN ? LLONG_MAX : summe;
     std::string teil;
     std::size_t position = 0;
     for (long long i = 0; i < ende && position < text.size(); ++i) {
-        const CodePoint codePoint = naechsterCodePoint(text, position);
+        const CodePoint codePoint = nextUtf8CodePoint(text, position);
         if (!codePoint.gueltig) {
             teil += ersatzzeichen;
             break;

@@ -14,8 +14,9 @@ namespace ravlinrules_52_0 {
 // The number of code points; the byte length (at most INT_MAX) when the text holds an invalid sequence.
 int utf8CodePointCount(const std::string& text);
 
-// The code points at positions start to start + length - 1 (counted from 0). At the first invalid sequence,
-// wherever it lies before the end position, U+FFFD is appended and the walk stops.
+// The code points at positions start to start + length - 1 (counted from 0); an end position beyond the range
+// of int means no end. At the first invalid sequence, wherever it lies before the end position, U+FFFD is
+// appended and the walk stops.
 std::string utf8Substring(const std::string& text, int start, int length);
 
 } // namespace ravlinrules_52_0

@@ -143,12 +143,12 @@ int pruefeGetroffeneSteuernummer(const std::string& wert, const IDefdatenSteuern
     return pruefzifferStimmt(wert, *verfahren) ? Ids::KEIN_FEHLER : Ids::STEUERNUMMER_PRUEFZIFFER;
 }
 
-// The Land prefix cut to the digits that the display form leaves out, then the Finanzamt digits shown.
-std::string baueFinanzamtNummer(int landPraefix, const std::string& finanzamtZiffern, int finanzamtStellen) {
+} // namespace
+
+std::string SteuernummerVerifier::baueFinanzamtNummer(int landPraefix, const std::string& finanzamtZiffern,
+                                                      int finanzamtStellen) {
     return teil(toString(landPraefix), 0, 4 - stellen(finanzamtStellen)) + finanzamtZiffern;
 }
-
-} // namespace
 
 const SteuernummerVerifier& SteuernummerVerifier::instance() {
     static const SteuernummerVerifier verifier;

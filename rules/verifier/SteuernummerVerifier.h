@@ -52,6 +52,11 @@ public:
     static const RegexPattern& datenformMuster();
 
 private:
+    // The Finanzamt number of a display value: the Land prefix cut to the digits that the display form
+    // leaves out, then the Finanzamt digits shown.
+    static std::string baueFinanzamtNummer(int landPraefix, const std::string& finanzamtZiffern,
+                                           int finanzamtStellen);
+
     // Guards the cache over look-up, compilation and insertion, so each pattern is compiled once.
     mutable std::mutex musterMutex;
     // Map nodes never move, so a reference handed out stays valid while entries are added.

@@ -26,7 +26,7 @@ using internal::XmlParserContext;
 
 namespace {
 
-// The parser does not count a UTF-8 byte-order mark in its source offsets.
+// Where the document's first character lies: after a UTF-8 byte-order mark, if it has one.
 std::uint64_t utf8BomLength(const char* data, std::size_t length)
 {
     return length >= 3 && static_cast<unsigned char>(data[0]) == 0xEF && static_cast<unsigned char>(data[1]) == 0xBB
@@ -100,10 +100,8 @@ void parseXmlPaths(XmlResultSet& result, const char* data, std::size_t length, c
             context.encodingName = encodingHandler.getDeclaredEncoding();
             context.encodingDeclared = encodingHandler.isEncodingDeclared();
         }
-        while (more && !handler.isStopRequested()) {
-            context.lastOffset = context.sourceOffset();
+        while (more && !handler.isStopRequested())
             more = reader.parseNext(context.token);
-        }
         // The input ended early at a start tag the parser must not see; whatever it made of that is moot.
         if (context.startTags.hasViolation())
             throw internal::XmlReaderHandlerException(context.startTags.getViolation());

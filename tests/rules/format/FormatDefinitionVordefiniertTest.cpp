@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Darstellung.h"
 #include "Formatpruefung.h"
@@ -138,6 +140,50 @@ TEST(FormatDefinitionVordefiniert, PropertiesAndOrder)
     } const faelle[] = {{"abc", "ABD", -1}, {"ABD", "abc", 1}, {"Abc", "aBC", 0}, {"", "a", -1}};
     for (const auto& fall : faelle) {
         EXPECT_EQ(fall.ergebnis, format.vergleiche(fall.a, fall.b)) << fall.a << " " << fall.b;
+    }
+}
+
+// The fake's data without its record of the last request, so that threads may share it.
+class GemeinsameDefdaten : public FakeDefdaten {
+public:
+    const Pruefziffernverfahren* verfahren(int landPraefix, int, int) const override
+    {
+        const auto it = verfahrenJeLand.find(landPraefix);
+        return it == verfahrenJeLand.end() ? nullptr : &it->second;
+    }
+};
+
+TEST(FormatDefinitionVordefiniert, ThreadsShareOneFormatAndItsVerifier)
+{
+    const GemeinsameDefdaten defdaten;
+    const FormatDefinitionVordefiniert format(0, 0, "Steuernummer");
+    const Formatpruefung konvertierend(darstellung({{"KonvertiereSteuernummer", "j"}}));
+    const std::vector<std::string> werte{"12/123/45676@28", "181/815/08155@91", "12/123/45670@28",
+                                         "12/123/45676@27", "05 345 67893@24",  "133/1234/5678@51"};
+    std::vector<int> erwartet;
+    for (const std::string& wert : werte) {
+        erwartet.push_back(konvertierend.pruefe(format, wert, nullptr, &defdaten).ergebnis);
+    }
+    EXPECT_EQ((std::vector<int>{0, 0, 1, 1, 0, 0}), erwartet);
+    std::vector<std::vector<int>> ergebnisse(4);
+    std::vector<std::thread> threads;
+    for (auto& ergebnis : ergebnisse) {
+        threads.emplace_back([&] {
+            for (int runde = 0; runde < 20; ++runde) {
+                for (const std::string& wert : werte) {
+                    ergebnis.push_back(konvertierend.pruefe(format, wert, nullptr, &defdaten).ergebnis);
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const auto& ergebnis : ergebnisse) {
+        ASSERT_EQ(werte.size() * 20, ergebnis.size());
+        for (std::size_t i = 0; i < ergebnis.size(); ++i) {
+            EXPECT_EQ(erwartet[i % werte.size()], ergebnis[i]) << werte[i % werte.size()];
+        }
     }
 }
 

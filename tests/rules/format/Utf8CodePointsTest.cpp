@@ -63,6 +63,8 @@ TEST(Utf8CodePoints, SubstringTakesCodePointsByPosition)
         {"NegativeLaenge", "abc", 1, -1, ""},
         {"NegativerStart", "abc", -1, 2, "a"},
         {"EndeUeberlaeuft", "abc", 2, INT_MAX, "c"},
+        {"EndeUnterlaeuft", "abc", INT_MIN, -1, "abc"},
+        {"EndeUnterlaeuftImUngueltigen", "a\xC3\x28", INT_MIN, INT_MIN, "a\xEF\xBF\xBD"},
         {"Leer", "", 0, 5, ""},
         // The walk stops at the first invalid sequence with U+FFFD, also in front of the start.
         {"UngueltigVorDemStart", "\xC3\x28" "abc", 2, 2, "\xEF\xBF\xBD"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "rules/RegexMatch.h"
@@ -81,6 +82,29 @@ TEST(EWAzTabellen, FinanzamtSets) {
     }
     EXPECT_TRUE(ewazFinanzaemter(99).empty());
     EXPECT_EQ(&ewazFinanzaemter(99), &ewazFinanzaemter(12));
+}
+
+TEST(EWAzTabellen, FinanzamtSetsPerPrefix) {
+    struct Zeile {
+        int praefix;
+        std::size_t anzahl;
+        int kleinste;
+        int groesste;
+    };
+    const Zeile zeilen[] = {
+        {10, 3, 1010, 1060},  {11, 96, 1100, 1199}, {21, 22, 2171, 2192}, {22, 1, 2216, 2216},
+        {23, 56, 2313, 2388}, {24, 2, 2457, 2477},  {26, 47, 2601, 2647}, {27, 22, 2701, 2744},
+        {28, 75, 2801, 2899}, {30, 13, 3046, 3065}, {31, 14, 3102, 3119}, {32, 21, 3202, 3239},
+        {40, 10, 4072, 4090}, {41, 11, 4151, 4171}, {51, 83, 5101, 5183}, {52, 83, 5201, 5283},
+        {53, 84, 5301, 5384}, {91, 44, 9102, 9171}, {92, 34, 9201, 9259},
+    };
+    for (const Zeile& zeile : zeilen) {
+        const std::set<int>& nummern = ewazFinanzaemter(zeile.praefix);
+        ASSERT_FALSE(nummern.empty()) << zeile.praefix;
+        EXPECT_EQ(nummern.size(), zeile.anzahl) << zeile.praefix;
+        EXPECT_EQ(*nummern.begin(), zeile.kleinste) << zeile.praefix;
+        EXPECT_EQ(*nummern.rbegin(), zeile.groesste) << zeile.praefix;
+    }
 }
 
 TEST(PseudoRegex, MasksAcceptOptionalSeparatorsAndAlternatives) {

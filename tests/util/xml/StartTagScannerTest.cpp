@@ -4,12 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tovi::util::xml {
+namespace internal {
+
+// Found by argument lookup, for the comparisons below.
+bool operator==(const TagBounds& a, const TagBounds& b)
+{
+    return a.begin == b.begin && a.end == b.end && a.closes == b.closes;
+}
+
+void PrintTo(const TagBounds& tag, std::ostream* out)
+{
+    *out << (tag.closes ? "close[" : "open[") << tag.begin << "," << tag.end << ")";
+}
+
+} // namespace internal
+
 namespace {
 
 using internal::StartTagScanner;
+using internal::TagBounds;
 
 std::string attributes(std::size_t count)
 {
@@ -35,6 +53,7 @@ std::size_t passed(const std::string& xml, std::size_t chunk, StartTagScanner& s
 
 const std::string kTooLong = "Ein Start-Tag der XML-Daten ist laenger als 1048576 Bytes";
 const std::string kTooMany = "Ein Start-Tag der XML-Daten hat mehr als 10000 Attribute";
+const std::string kDoctype = "DOCTYPE-Deklarationen sind in den XML-Daten nicht erlaubt";
 
 struct ScanCase {
     const char* name;
@@ -81,9 +100,74 @@ INSTANTIATE_TEST_SUITE_P(Texts, StartTagScan, ::testing::Values(
     ScanCase{"AfterAComment", "<r><!-- x --><a" + attributes(10001) + "/></r>", kTooMany},
     ScanCase{"CData", "<r><![CDATA[<a " + attributes(10001) + " ] ]] ]>]]></r>", ""},
     ScanCase{"ProcessingInstruction", "<?x <a" + attributes(10001) + " ? >?><r/>", ""},
-    ScanCase{"Declaration", "<!DOCTYPE r SYSTEM \">\" [<!ENTITY e '<a" + attributes(10001) + "'>]><r/>", ""},
+    ScanCase{"Doctype", "<!DOCTYPE r SYSTEM \">\" [<!ENTITY e '<a" + attributes(10001) + "'>]><r/>", kDoctype},
+    ScanCase{"DoctypeWithoutSubset", "<?xml version='1.0'?><!DOCTYPE r><r/>", kDoctype},
+    ScanCase{"DoctypeOnlyInCommentsAndValues", "<r v='<!DOCTYPE r>'><!--<!DOCTYPE r>--><![CDATA[<!DOCTYPE r>]]>"
+        "<?p <!DOCTYPE r>?></r>", ""},
+    // Left to the parser, which refuses them as malformed.
+    ScanCase{"OtherDeclaration", "<!ENTITY e \">\" '<a" + attributes(10001) + "'><!doctype r><!DOCTYP r><r/>", ""},
     ScanCase{"ContentLongerThanATag", "<r>" + kMegabyte + kMegabyte + "</r>", ""},
     ScanCase{"EndTag", "<r></r" + kMegabyte + kMegabyte + ">", ""}));
+
+struct TagCase {
+    const char* name;
+    std::string xml;
+    std::vector<TagBounds> tags; // in document order
+};
+
+void PrintTo(const TagCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Every recorded tag, oldest first, taking each as what it is.
+std::vector<TagBounds> drain(StartTagScanner& scanner)
+{
+    std::vector<TagBounds> tags;
+    for (;;) {
+        std::optional<TagBounds> tag = scanner.takeTag(false);
+        if (!tag)
+            tag = scanner.takeTag(true);
+        if (!tag)
+            return tags;
+        tags.push_back(*tag);
+    }
+}
+
+class TagRecord : public ::testing::TestWithParam<TagCase> {};
+
+TEST_P(TagRecord, HoldsEveryTagInDocumentOrder)
+{
+    const TagCase& c = GetParam();
+    for (std::size_t chunk : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(7), c.xml.size()}) {
+        SCOPED_TRACE(chunk);
+        StartTagScanner scanner;
+        ASSERT_EQ(passed(c.xml, chunk, scanner), c.xml.size());
+        EXPECT_EQ(drain(scanner), c.tags);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TagRecord, ::testing::Values(
+    TagCase{"Nested", "<r><a>x</a></r>", {{0, 3, false}, {3, 6, false}, {7, 11, true}, {11, 15, true}}},
+    TagCase{"EmptyElementOpensAndCloses", "<r><a k='1'/></r>", {{0, 3, false}, {3, 13, false}, {3, 13, true},
+        {13, 17, true}}},
+    TagCase{"SlashOnlyInAValue", "<r v='/'><a v=\"/\" /></r >", {{0, 9, false}, {9, 20, false}, {9, 20, true},
+        {20, 25, true}}},
+    TagCase{"QuotedAngles", "<r v='>' w=\"<\"></r>", {{0, 15, false}, {15, 19, true}}},
+    TagCase{"SkipsCommentsCDataAndInstructions", "<?xml version='1.0'?><r><!-- <a> --><![CDATA[</r>]]><?p <a>?>"
+        "</r>", {{21, 24, false}, {61, 65, true}}},
+    TagCase{"CountsAByteOrderMark", "\xEF\xBB\xBF<r/>", {{3, 7, false}, {3, 7, true}}}));
+
+TEST(TagRecord, GivesATagOnlyAsTheKindAskedFor)
+{
+    StartTagScanner scanner;
+    ASSERT_EQ(scanner.scan("<r></r>", 7), 7u);
+    EXPECT_FALSE(scanner.takeTag(true));
+    EXPECT_EQ(scanner.takeTag(false), (TagBounds{0, 3, false}));
+    EXPECT_FALSE(scanner.takeTag(false));
+    EXPECT_EQ(scanner.takeTag(true), (TagBounds{3, 7, true}));
+    EXPECT_FALSE(scanner.takeTag(true));
+}
 
 TEST(StartTagLimits, ReaderRefusesTheTagBeforeTheParserHoldsIt)
 {

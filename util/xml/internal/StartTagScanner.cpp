@@ -13,6 +13,21 @@ namespace {
 // What may follow "<!".
 constexpr const char* kCommentOpening = "--";
 constexpr const char* kCDataOpening = "[CDATA[";
+constexpr const char* kDoctypeOpening = "DOCTYPE";
+
+const char* bangOpeningFor(char first)
+{
+    switch (first) {
+    case '-':
+        return kCommentOpening;
+    case '[':
+        return kCDataOpening;
+    case 'D':
+        return kDoctypeOpening;
+    default:
+        return nullptr;
+    }
+}
 
 const char* find(const char* data, std::size_t pos, std::size_t length, char c)
 {
@@ -28,7 +43,17 @@ std::size_t StartTagScanner::scan(const char* data, std::size_t length)
     std::size_t pos = 0;
     while (pos < length && !hasViolation())
         pos = step(data, pos, length);
+    offset += pos;
     return pos;
+}
+
+std::optional<TagBounds> StartTagScanner::takeTag(bool closes)
+{
+    if (tags.empty() || tags.front().closes != closes)
+        return std::nullopt;
+    const TagBounds tag = tags.front();
+    tags.pop_front();
+    return tag;
 }
 
 std::size_t StartTagScanner::refuse(std::size_t pos, std::string text)
@@ -45,6 +70,7 @@ std::size_t StartTagScanner::step(const char* data, std::size_t pos, std::size_t
         if (open == nullptr)
             return length;
         state = State::Open;
+        tagBegin = offset + static_cast<std::size_t>(open - data);
         return static_cast<std::size_t>(open - data) + 1;
     }
     case State::Open:
@@ -65,20 +91,23 @@ std::size_t StartTagScanner::step(const char* data, std::size_t pos, std::size_t
         state = State::StartTag;
         tagBytes = 1;
         attributes = 0;
+        slash = false;
         return pos;
     case State::Bang: {
         // The first byte after "<!" picks the opening it may be; a byte that breaks it makes a declaration.
         if (bangMatched == 0)
-            bangOpening = data[pos] == '-' ? kCommentOpening : data[pos] == '[' ? kCDataOpening : nullptr;
+            bangOpening = bangOpeningFor(data[pos]);
         if (bangOpening == nullptr || data[pos] != bangOpening[bangMatched]) {
             state = State::Declaration;
             quote = 0;
             return pos;
         }
-        if (bangOpening[++bangMatched] == '\0') {
-            state = bangOpening == kCommentOpening ? State::Comment : State::CData;
-            run = 0;
-        }
+        if (bangOpening[++bangMatched] != '\0')
+            return pos + 1;
+        if (bangOpening == kDoctypeOpening)
+            return refuse(pos, kDoctypeRefused);
+        state = bangOpening == kCommentOpening ? State::Comment : State::CData;
+        run = 0;
         return pos + 1;
     }
     case State::Comment:
@@ -106,6 +135,7 @@ std::size_t StartTagScanner::step(const char* data, std::size_t pos, std::size_t
         if (close == nullptr)
             return length;
         state = State::Text;
+        record(static_cast<std::size_t>(close - data) + 1, true);
         return static_cast<std::size_t>(close - data) + 1;
     }
     case State::StartTag:
@@ -149,8 +179,12 @@ std::size_t StartTagScanner::scanStartTag(const char* data, std::size_t pos, std
         const char c = data[pos];
         if (c == '>') {
             state = State::Text;
+            record(pos + 1, false);
+            if (slash)
+                record(pos + 1, true);
             return pos + 1;
         }
+        slash = c == '/';
         if (c == '"' || c == '\'') {
             state = State::AttributeValue;
             quote = c;

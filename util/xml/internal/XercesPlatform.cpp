@@ -27,9 +27,11 @@ void ensureXercesInitialised()
 std::unique_ptr<xercesc::SAX2XMLReader> createSax2Reader()
 {
     // Namespace prefixes on makes "xmlns" declarations count as attributes, which keeps the
-    // attribute numbering equal to their order in the raw start tag.
+    // attribute numbering equal to their order in the raw start tag. The reader takes byte offsets
+    // from the start-tag scanner's record of tags: the parser's own offset counting, for every
+    // character, would cost a third of the parse.
     static const Feature features[] = {
-        {xercesc::XMLUni::fgXercesCalculateSrcOfs, true},
+        {xercesc::XMLUni::fgXercesCalculateSrcOfs, false},
         {xercesc::XMLUni::fgXercesSchema, false},
         {xercesc::XMLUni::fgSAX2CoreValidation, false},
         {xercesc::XMLUni::fgSAX2CoreNameSpaces, true},

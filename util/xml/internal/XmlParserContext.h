@@ -30,17 +30,13 @@ public:
     XmlParserContext& operator=(const XmlParserContext&) = delete;
     ~XmlParserContext();
 
-    // The parser's position as an offset into the caller's buffer.
-    std::uint64_t sourceOffset() const { return reader->getSrcOffset() + bomLength; }
-
     TranscoderHolder utf8;
-    // Before the reader: the parser's input stream, which the reader owns, uses it to its end.
+    // Before the reader: the parser's input stream, which the reader owns, uses it to its end. Its
+    // record of tags gives the byte ranges of the element events.
     StartTagScanner startTags;
     std::unique_ptr<xercesc::SAX2XMLReader> reader;
     xercesc::XMLPScanToken token;
-    // Where the current parse step began.
-    std::uint64_t lastOffset = 0;
-    // The parser does not count a byte-order mark in its offsets; this puts it back.
+    // The length of a UTF-8 byte-order mark before the document's first character.
     std::uint64_t bomLength = 0;
     // Per open level: how many children of each local name were seen so far.
     std::vector<std::unordered_map<std::string, int>> childCounts;

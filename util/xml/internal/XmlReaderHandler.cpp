@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace tovi::util::xml::internal {
 
@@ -74,15 +75,16 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     pushStep(context.elementPath, std::move(name), occurrence, XPathStep::Element);
     context.childCounts.emplace_back();
 
-    const std::uint64_t startTagEnd = context.sourceOffset();
-    context.openElements.push_back({startTagEnd, context.lastOffset});
+    const TagBounds tag = takeTag(false);
+    const std::uint64_t startTagEnd = tag.end;
+    context.openElements.push_back({startTagEnd, tag.begin});
 
     if (!stopPath.empty() && matchesFully(stopPath, context.elementPath)) {
         stopRequested = true;
         context.pushPrefixLevel();
         return;
     }
-    captureAttributes(attributes, startTagEnd);
+    captureAttributes(attributes, tag);
     context.pushPrefixLevel();
     if (stopRequested || output == nullptr || !matchesTransformation())
         return;
@@ -98,10 +100,10 @@ bool XmlReaderHandler::matchesTransformation() const
 
 // Attribute values are taken from the raw start tag, between their quotes; the parser numbers
 // the attributes (namespace declarations included) in the order they are written.
-void XmlReaderHandler::captureAttributes(const xercesc::Attributes& attributes, std::uint64_t startTagEnd)
+void XmlReaderHandler::captureAttributes(const xercesc::Attributes& attributes, const TagBounds& tag)
 {
-    const std::size_t limit = static_cast<std::size_t>(std::min<std::uint64_t>(startTagEnd, length));
-    std::size_t pos = static_cast<std::size_t>(std::min<std::uint64_t>(context.lastOffset, limit));
+    const std::size_t limit = static_cast<std::size_t>(std::min<std::uint64_t>(tag.end, length));
+    std::size_t pos = static_cast<std::size_t>(std::min<std::uint64_t>(tag.begin, limit));
     while (pos < limit && data[pos] != '<')
         ++pos;
     while (pos < limit && !isXmlSpace(data[pos]) && data[pos] != '>')
@@ -132,11 +134,12 @@ void XmlReaderHandler::captureAttributes(const xercesc::Attributes& attributes, 
 
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qualifiedName)
 {
+    const TagBounds tag = takeTag(true);
     if (context.openElements.empty())
         return;
     const OpenElement open = context.openElements.back();
-    const ByteRange value = range(open.contentStart, std::max(open.contentStart, context.lastOffset));
-    const ByteRange element = range(open.elementStart, context.sourceOffset());
+    const ByteRange value = range(open.contentStart, std::max(open.contentStart, tag.begin));
+    const ByteRange element = range(open.elementStart, tag.end);
     context.popPrefixLevel();
     // Only an empty-element tag ends in the step that asked to stop: nothing of it is read.
     const bool read = !stopRequested;
@@ -146,10 +149,20 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     // An element opened by an earlier call was not copied up to its content here: it keeps it.
     if (read && output != nullptr && openReplacedElements > 0 && matchesTransformation()
         && --openReplacedElements == 0)
-        writeReplacements(qualifiedName);
+        writeReplacements(qualifiedName, tag);
     popStep(context.elementPath);
     if (context.childCounts.size() > 1)
         context.childCounts.pop_back();
+}
+
+TagBounds XmlReaderHandler::takeTag(bool closes)
+{
+    const std::optional<TagBounds> tag = context.startTags.takeTag(closes);
+    // Every element event of the parser comes from a tag the scanner has seen; anything else would
+    // make wrong ranges, so the reading ends.
+    if (!tag)
+        throw XmlReaderHandlerException("Die Tags der XML-Daten passen nicht zu den Elementen des Parsers");
+    return *tag;
 }
 
 void XmlReaderHandler::copyThrough(std::uint64_t end)
@@ -161,9 +174,9 @@ void XmlReaderHandler::copyThrough(std::uint64_t end)
     copyPosition = end;
 }
 
-void XmlReaderHandler::writeReplacements(const XMLCh* qualifiedName)
+void XmlReaderHandler::writeReplacements(const XMLCh* qualifiedName, const TagBounds& endTag)
 {
-    const std::uint64_t endTagStart = context.lastOffset;
+    const std::uint64_t endTagStart = endTag.begin;
     // Set once an empty-element tag has been reopened; later entries write before this end tag.
     std::string reopenedEndTag;
     for (std::size_t i = 0; i < transformationPaths.size(); ++i) {
@@ -197,7 +210,7 @@ void XmlReaderHandler::writeReplacements(const XMLCh* qualifiedName)
         transformations.recordPosition(i, {output->size(), replacement.size()});
         reopenedEndTag = "</" + utf8(qualifiedName) + ">";
         *output += replacement + reopenedEndTag;
-        copyPosition = std::min<std::uint64_t>(context.sourceOffset(), length);
+        copyPosition = std::min<std::uint64_t>(endTag.end, length);
     }
 }
 
@@ -227,7 +240,7 @@ void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception)
 
 void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const)
 {
-    throw XmlReaderHandlerException("DOCTYPE-Deklarationen sind in den XML-Daten nicht erlaubt");
+    throw XmlReaderHandlerException(StartTagScanner::kDoctypeRefused);
 }
 
 } // namespace tovi::util::xml::internal

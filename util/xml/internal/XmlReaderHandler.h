@@ -1,10 +1,12 @@
 // The SAX2 handler of the reader. It never looks at character events: it locates values by the
-// parser's source offsets and hands them to the match tree as ranges of the input buffer. With an
+// bounds of the tags that the start-tag scanner recorded, taking one recorded tag for each start and
+// end element event in turn, and hands them to the match tree as ranges of the input buffer. With an
 // output text it also copies the document, replacing the content at the transformation paths.
 #pragma once
 
 #include "util/xml/TransformationSet.h"
 #include "util/xml/internal/MatchTree.h"
+#include "util/xml/internal/TagBounds.h"
 #include "util/xml/internal/XmlParserContext.h"
 
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -39,11 +41,13 @@ public:
 private:
     std::string utf8(const XMLCh* text) const;
     ByteRange range(std::uint64_t begin, std::uint64_t end) const;
-    void captureAttributes(const xercesc::Attributes& attributes, std::uint64_t startTagEnd);
+    // The recorded tag of the current element event; throws when the record does not match it.
+    TagBounds takeTag(bool closes);
+    void captureAttributes(const xercesc::Attributes& attributes, const TagBounds& tag);
     bool captureAndCheckComplete(ByteRange value, ByteRange element);
     bool matchesTransformation() const;
     void copyThrough(std::uint64_t end);
-    void writeReplacements(const XMLCh* qualifiedName);
+    void writeReplacements(const XMLCh* qualifiedName, const TagBounds& endTag);
 
     const char* data;
     std::size_t length;

@@ -1,0 +1,12 @@
+// The XML writer that generated rule-set code may attach to a data-type root. The runtime only keeps it
+// and destroys it with the root; its operations belong to the generated code.
+#pragma once
+
+namespace ravlinrules_52_0 {
+
+class IXMLWriter {
+public:
+    virtual ~IXMLWriter() = default;
+};
+
+} // namespace ravlinrules_52_0

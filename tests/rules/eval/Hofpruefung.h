@@ -7,6 +7,7 @@
 #include "rules/eval/RuntimeController.h"
 #include "rules/eval/SemanticIndexTemplateBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,8 +41,9 @@ public:
         }
         const TemplateDefinition posten = aktuell("Posten").addLayer(-1).build();
         const TemplateDefinition pachtzeit = aktuell("Pachtzeit").addLayer(1).build();
+        // The table has 20 rows; larger stores (the benchmark's) are walked whole.
         const TemplateDefinition alleZeilen =
-            aktuell("Posten").addLayer(1, 20).setRelative(true).build();
+            aktuell("Posten").addLayer(1, std::max(20, maxStoredLastIndex())).setRelative(true).build();
         const TemplateDefinition konto = aktuell("Konto").addLayer(1).build();
         for (std::int32_t formular = 1; formular <= maxStoredIndex(0); ++formular) {
             const IterationState form({usb, formular}, "Hof");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "rules/eval/EvaluationContext.h"
-#include "rules/eval/ILogger.h"
+#include "rules/eval/LoggerImpl.h"
 #include "rules/eval/RtDataStore.h"
 #include "tests/rules/eval/Hofpruefung.h"
 #include "tests/rules/fixture/Regelmenge.h"
@@ -15,22 +15,6 @@
 namespace {
 
 using namespace ravlinrules_52_0;
-
-class StillerLogger : public ILogger {
-public:
-    void info(const std::string&) override {}
-    void debug(const std::string&) override {}
-    void trace(const std::string&) override {}
-    void warn(const std::string&) override {}
-    void error(const std::string&) override {}
-    void fatal(const std::string&) override {}
-    bool isInfoEnabled() override { return false; }
-    bool isDebugEnabled() override { return false; }
-    bool isTraceEnabled() override { return false; }
-    bool isWarnEnabled() override { return false; }
-    bool isErrorEnabled() override { return false; }
-    bool isFatalEnabled() override { return false; }
-};
 
 // One farm form with `zeilen` amounts, every tenth above 1000, the lease period and the account given.
 struct Bestand {
@@ -52,7 +36,7 @@ struct Bestand {
 
     fixture::Regelmenge regelmenge;
     EvaluationContext kontext;
-    StillerLogger stumm;
+    LoggerImpl stumm;
     ValidationLogger logger{stumm};
     RtDataStore store{regelmenge.validierung(), &kontext, nullptr};
 };

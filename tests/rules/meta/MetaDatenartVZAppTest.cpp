@@ -253,12 +253,13 @@ FeldBeschreibung zeile(int nummer, const char* uniqueName, const char* pfad, int
 
 const FeldBeschreibung ENDE = zeile(0, nullptr, nullptr, 0, nullptr);
 
-MetaDatenartVZApp baue(const std::vector<FeldBeschreibung>& felder, const ContainerBeschreibung* container = EIN_CONTAINER)
+MetaDatenartVZApp baue(const std::vector<FeldBeschreibung>& felder, const ContainerBeschreibung* container = EIN_CONTAINER,
+                       const DatenartBeschreibung& datenart = fixture::datenart())
 {
     std::vector<FeldBeschreibung> mitEnde = felder;
     mitEnde.push_back(ENDE);
     const FeldBeschreibung* const tabellen[] = {mitEnde.data(), nullptr};
-    return MetaDatenartVZApp(&fixture::datenart(), tabellen, container, nullptr);
+    return MetaDatenartVZApp(&datenart, tabellen, container, nullptr);
 }
 
 TEST(MetaDatenartVZAppBauTest, MissingParentsRaiseNamingThePath)
@@ -296,6 +297,14 @@ TEST(MetaDatenartVZAppBauTest, FirstRowOfAUniqueNameIsTheUniqueOne)
                              feldNach(app, "MetaFeldEindeutig", "Doppelt")->getWert(IMetaFeld::KEY_PfadName)));
     EXPECT_EQ("/A/Zwei",
               boost::any_cast<std::string>(feldNach(app, "MetaFeld", "Doppelt")->getWert(IMetaFeld::KEY_PfadName)));
+    // With Z07DV the unique lookup is the plain one: the last row.
+    DatenartBeschreibung z07dv = fixture::datenart();
+    z07dv.z07dv = true;
+    const MetaDatenartVZApp mitZ07dv = baue(
+        {zeile(1, "Doppelt", "/A/Eins", 0, &ZAHL), zeile(2, "Doppelt", "/A/Zwei", 0, &ZAHL)}, EIN_CONTAINER, z07dv);
+    EXPECT_EQ("/A/Zwei", boost::any_cast<std::string>(
+                             feldNach(mitZ07dv, "MetaFeldEindeutig", "Doppelt")->getWert(IMetaFeld::KEY_PfadName)));
+    EXPECT_FALSE(mitZ07dv.getMetaDataValidierung()->isNichtZ07DV());
 }
 
 TEST(MetaDatenartVZAppBauTest, UnknownFormatKindHasNoFormat)

@@ -31,6 +31,7 @@ namespace ravlinrules_52_0 {
 
 class IFormatDefinition;
 class IMetaDataValidierung;
+class RepetitionNotUniqueErrorCache;
 class RtDataStore;
 template <typename In, typename Out>
 class Combiner;
@@ -217,6 +218,13 @@ public:
     ValidationResult noCommonValue(const IterationState& state, const Templates& b, const Templates& a);
     ValidationResult someCommonValue(const IterationState& state, const Templates& b, const Templates& a);
     ValidationResult someValueNotContained(const IterationState& state, const Templates& a, const Templates& b);
+
+    // 0 when the current row (the state's indices) carries the same values as another row of the group, where
+    // the rows run over the layer positions `varyingLayers` (0 the USB) and the last position. The cache
+    // compares all rows on its first use and answers later rows from what it recorded.
+    ValidationResult rowNotUnique(const IterationState& state, const Templates& templates,
+                                  const std::vector<int>& varyingLayers, int groupPosition,
+                                  RepetitionNotUniqueErrorCache& cache);
 
     // Row and form tests.
     // 1 when the current row (layer position 2) has a value and every template is empty in the row before.

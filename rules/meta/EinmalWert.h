@@ -1,17 +1,21 @@
 // Metadata values computed once, on their first read, under one once-flag: concurrent first reads wait
-// until the one computation has finished, later reads return the stored values.
+// until the one computation has finished, later reads return the stored values without a lock.
 //
 //   EinmalWert name;
 //   const boost::any& wert = name.get([&] { return boost::any(std::string("Feld")); });
 //   EinmalWerte<2> laengen;     // two values computed together
 //   laengen.get(1, [&] { return std::array<boost::any, 2>{boost::any(3), boost::any(1)}; })  holds 1
+//
+// The flag is an atomic with a mutex rather than boost::call_once, whose state lives in the uninstrumented
+// Boost.Thread library, so that ThreadSanitizer sees the ordering between the computation and later reads.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <mutex>
 
 #include <boost/any.hpp>
-#include <boost/thread/once.hpp>
 
 namespace ravlinrules_52_0 {
 
@@ -27,12 +31,19 @@ public:
     template <class Berechnung>
     const boost::any& get(std::size_t i, Berechnung berechne) const
     {
-        boost::call_once(flag, [&] { werte = berechne(); });
+        if (!berechnet.load(std::memory_order_acquire)) {
+            const std::lock_guard<std::mutex> sperre(mutex);
+            if (!berechnet.load(std::memory_order_relaxed)) {
+                werte = berechne();
+                berechnet.store(true, std::memory_order_release);
+            }
+        }
         return werte.at(i);
     }
 
 private:
-    mutable boost::once_flag flag = BOOST_ONCE_INIT;
+    mutable std::mutex mutex;
+    mutable std::atomic<bool> berechnet{false};
     mutable std::array<boost::any, N> werte;
 };
 

@@ -2,6 +2,7 @@
 #include "rules/meta/MetaFeld.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -34,12 +35,18 @@ const boost::any& keinWert()
 
 bool istFormatSchluessel(const std::string& schluessel)
 {
-    static const char* const formatSchluessel[] = {
-        IMetaFeld::KEY_MinLaenge,         IMetaFeld::KEY_MaxLaenge,  IMetaFeld::KEY_Feldtyp,
-        IMetaFeld::KEY_Fehlertext,        IMetaFeld::KEY_Nachkommastellen, IMetaFeld::KEY_Format,
-        IMetaFeld::KEY_WertWahr,          IMetaFeld::KEY_WertFalsch, IMetaFeld::KEY_EnumerationWerte,
-        IMetaFeld::KEY_EnumerationOberflaechenwerte, IMetaFeld::KEY_EnumerationCategoryValues,
-        IMetaFeld::KEY_SValue};
+    static const char* const formatSchluessel[] = {IMetaFeld::KEY_MinLaenge,
+                                                   IMetaFeld::KEY_MaxLaenge,
+                                                   IMetaFeld::KEY_Feldtyp,
+                                                   IMetaFeld::KEY_Fehlertext,
+                                                   IMetaFeld::KEY_Nachkommastellen,
+                                                   IMetaFeld::KEY_Format,
+                                                   IMetaFeld::KEY_WertWahr,
+                                                   IMetaFeld::KEY_WertFalsch,
+                                                   IMetaFeld::KEY_EnumerationWerte,
+                                                   IMetaFeld::KEY_EnumerationOberflaechenwerte,
+                                                   IMetaFeld::KEY_EnumerationCategoryValues,
+                                                   IMetaFeld::KEY_SValue};
     return std::any_of(std::begin(formatSchluessel), std::end(formatSchluessel),
                        [&](const char* key) { return schluessel == key; });
 }
@@ -238,7 +245,8 @@ boost::any MetaFeld::laengeUnterDarstellung(const std::string& schluessel,
                                   : kontext.getMinLaengeBereich(bereich->getFormat(), bereich->getBereichTrenner()));
     }
     if (const auto* datum = dynamic_cast<const FormatDefinitionDatum*>(format.get())) {
-        return boost::any(maximum ? kontext.getMaxLaenge(datum->getFormat()) : kontext.getMinLaenge(datum->getFormat()));
+        const std::string& muster = datum->getFormat();
+        return boost::any(maximum ? kontext.getMaxLaenge(muster) : kontext.getMinLaenge(muster));
     }
     // A predefined type whose name begins like a date has no date pattern: its own lengths hold.
     return formatWert(schluessel);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "rules/format/BeschreibungsText.h"
 #include "rules/meta/IMetaContainer.h"
 #include "rules/meta/IMetaDatenartVZApp.h"
 
@@ -58,7 +59,7 @@ void MetaFeld::initialisiereIndexdaten(const IMetaDatenartVZApp& root)
     SbKzTabelle sbKz;
     for (const SbKzZeile& zeile : sbKzZeilen) {
         sbKz[sbKzSchluessel(zeile, maxIndices)] =
-            SbKzTexte(zeile.erstwert == nullptr ? "" : zeile.erstwert, zeile.zweitwert == nullptr ? "" : zeile.zweitwert);
+            SbKzTexte(beschreibungsText(zeile.erstwert), beschreibungsText(zeile.zweitwert));
     }
     entity.setWert(KEY_MaxIndices, std::move(maxIndices));
     entity.setWert(KEY_SbKz, std::move(sbKz));

@@ -5,6 +5,7 @@ namespace ravlinrules_52_0::UstIdNrFunktionen {
 namespace {
 
 constexpr std::size_t MAX_ZIFFERN_64_BIT = 18;
+constexpr int ZIFFERN_JE_DIVISION = 9;
 
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -27,14 +28,20 @@ int verdoppelteQuersumme(int ziffer) { return (2 * ziffer) % 10 + (2 * ziffer) /
 
 int restModulo(std::string_view ziffern, int modul)
 {
-    int rest = 0;
+    // Nine digits appended to a remainder below 2^31 stay below 2^64, so one division serves nine digits.
+    std::uint64_t rest = 0;
+    int angehaengt = 0;
     for (const char c : ziffern) {
         if (!istZiffer(c)) {
             return -1;
         }
-        rest = (10 * rest + (c - '0')) % modul;
+        rest = 10 * rest + static_cast<std::uint64_t>(c - '0');
+        if (++angehaengt == ZIFFERN_JE_DIVISION) {
+            rest %= static_cast<std::uint64_t>(modul);
+            angehaengt = 0;
+        }
     }
-    return rest;
+    return static_cast<int>(rest % static_cast<std::uint64_t>(modul));
 }
 
 std::optional<std::int64_t> ganzeZahl(std::string_view text)

@@ -1,4 +1,5 @@
-// Digit arithmetic shared by the national VAT-number validators and the identification numbers.
+// Digit arithmetic shared by the national VAT-number validators, the identification numbers and the IBAN
+// check digits.
 //
 //   ziffernVon("0815")                 == {0, 8, 1, 5}       ziffernVon("08a5") == {}
 //   verdoppelteQuersumme(7)            == 5 (14 -> 1 + 4)
@@ -22,8 +23,9 @@ std::vector<int> ziffernVon(std::string_view text);
 // (2d mod 10) + (2d div 10): the digit sum of the doubled digit, as the Luhn procedure adds it.
 int verdoppelteQuersumme(int ziffer);
 
-// The remainder of the decimal number modulo m, digit by digit, so texts of any length work.
-// -1 when the text holds a character other than '0' to '9'; 0 for the empty text.
+// The remainder of the decimal number modulo m (m > 0) for texts of any length: the same as taking it digit by
+// digit, r = (10r + digit) mod m, or in the pieces of seven digits of ISO 13616. -1 when the text holds a
+// character other than '0' to '9'; 0 for the empty text.
 int restModulo(std::string_view ziffern, int modul);
 
 // The text read as a whole as a non-negative number: only the digits '0' to '9', no sign, no blank, at

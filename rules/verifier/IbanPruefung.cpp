@@ -1,31 +1,30 @@
 #include "rules/verifier/IbanPruefung.h"
 
 #include "rules/RegexMatch.h"
+#include "rules/ustid/UstIdNrFunktionen.h"
 
 namespace ravlinrules_52_0 {
 
 namespace {
 
-// Adds one decimal digit to the running remainder. Folding digit by digit gives the same remainder as the
-// usual pieces of seven digits, without building a digit text.
-unsigned anhaengen(unsigned rest, unsigned ziffer) { return (rest * 10 + ziffer) % 97; }
-
-// Adds the digits of one character (a letter is two digits); false for any other character.
-bool anhaengen(unsigned& rest, char c)
+// Appends the digits of one character: a digit as it is, a letter of either case as its number 10 to 35 (two
+// digits). False for any other character.
+bool haengeZiffernAn(std::string& ziffern, char c)
 {
     if (c >= '0' && c <= '9') {
-        rest = anhaengen(rest, static_cast<unsigned>(c - '0'));
+        ziffern += c;
         return true;
     }
-    unsigned zahl = 0;
+    int zahl = 0;
     if (c >= 'A' && c <= 'Z') {
-        zahl = static_cast<unsigned>(c - 'A') + 10;
+        zahl = c - 'A' + 10;
     } else if (c >= 'a' && c <= 'z') {
-        zahl = static_cast<unsigned>(c - 'a') + 10;
+        zahl = c - 'a' + 10;
     } else {
         return false;
     }
-    rest = anhaengen(anhaengen(rest, zahl / 10), zahl % 10);
+    ziffern += static_cast<char>('0' + zahl / 10);
+    ziffern += static_cast<char>('0' + zahl % 10);
     return true;
 }
 
@@ -39,13 +38,15 @@ bool pruefeIbanModulo97(const std::string& wert, std::size_t stellen)
     if (wert.size() < stellen) {
         return false;
     }
-    unsigned rest = 0;
+    std::string ziffern;
+    ziffern.reserve(2 * wert.size());
     for (std::size_t i = 0; i < wert.size(); ++i) {
-        if (!anhaengen(rest, wert[(i + stellen) % wert.size()])) {
+        if (!haengeZiffernAn(ziffern, wert[(i + stellen) % wert.size()])) {
             return false;
         }
     }
-    return rest == 1;
+    // Digit by digit gives the same remainder as the usual pieces of seven digits.
+    return UstIdNrFunktionen::restModulo(ziffern, 97) == 1;
 }
 
 bool erfuelltLaenderformat(const RegexPattern& laenderformat, const std::string& land, const std::string& wert)

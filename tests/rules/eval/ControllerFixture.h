@@ -11,6 +11,9 @@
 #include "rules/eval/RuntimeController.h"
 #include "rules/eval/SemanticIndexTemplateBuilder.h"
 #include "rules/eval/ValidationLogger.h"
+#include "rules/format/FormatDefinitionDatum.h"
+#include "rules/format/FormatDefinitionDatumBereich.h"
+#include "rules/format/FormatDefinitionVordefiniert.h"
 
 #include <memory>
 #include <string>
@@ -24,12 +27,31 @@ public:
     {
         container("/Weide");
         feld({"/Weide/Flaeche", "WeideFlaeche", {9, 1}, false, false, 3});
+        feld({"/Hof/Betrag", "Betrag", {1, 20}, false, false, 3, zahlFormat()});
+        feld({"/Hof/Datum", "HofDatum", {1, 20}, false, false, 3, datumFormat(0)});
+        feld({"/Hof/Teildatum", "Teildatum", {1, 1}, false, false, 3, datumFormat(1)});
+        feld({"/Hof/Zeitraum", "Zeitraum", {1, 20}, false, false, 3, zeitraumFormat()});
+        feld({"/Hof/Iban", "HofIban", {1, 1}, false, false, 3,
+              std::make_shared<FormatDefinitionVordefiniert>(0, 34, "IBAN")});
+        feld({"/Hof/Notiz", "Notiz", {1, 20}, false, false, 3, textFormat()});
     }
+    static std::shared_ptr<IFormatDefinition> datumFormat(int teilbekanntheit)
+    {
+        const DatumBeschreibung beschreibung{"dd.MM.yyyy", false, teilbekanntheit};
+        return std::make_shared<FormatDefinitionDatum>(&beschreibung);
+    }
+    static std::shared_ptr<IFormatDefinition> zeitraumFormat()
+    {
+        const DatumBereichBeschreibung beschreibung{"dd.MM.yyyy", false, "-", 0};
+        return std::make_shared<FormatDefinitionDatumBereich>(&beschreibung);
+    }
+    const boost::gregorian::date* getVZDatum() const override { return &vzDatum; }
     bool isNichtZ07DV() const override { return nichtZ07DV; }
     int getVZJahr() const override { return vzJahr; }
 
     bool nichtZ07DV = true;
     int vzJahr = 2000;
+    boost::gregorian::date vzDatum{2024, 1, 1};
 };
 
 class TestController : public RuntimeController {

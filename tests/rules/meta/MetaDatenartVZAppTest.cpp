@@ -10,7 +10,11 @@
 
 #include "../fixture/Regelmenge.h"
 #include "rules/format/StringBeschreibung.h"
+#include "rules/format/VordefiniertBeschreibung.h"
 #include "rules/format/ZahlBeschreibung.h"
+#include "rules/FormalUngueltigException.h"
+#include "rules/format/DarstellungsInformation.h"
+#include "rules/format/DarstellungsKontext.h"
 #include "rules/meta/IMetaContainer.h"
 #include "rules/meta/IXMLReader.h"
 #include "rules/meta/IXMLWriter.h"
@@ -238,6 +242,7 @@ TEST(MetaDatenartVZAppTest, OwnsReaderAndWriterAndDestroysReplacedOnes)
 const ContainerBeschreibung EIN_CONTAINER[] = {{"/A", 1, "", -1, "", nullptr}, {nullptr, 0, nullptr, 0, nullptr, nullptr}};
 const ZahlBeschreibung ZAHL{false, true, false, 5, 0, -1, -1, -1, -1, 5, 0, "", ""};
 const StringBeschreibung ZIFFERN_OHNE_TEXT{0, 0, 0, 0, "[0-9]+", "", false, false};
+const VordefiniertBeschreibung ID_NUMMER{0, 0, "IDNr"};
 const TabellenEnumerationBeschreibung OHNE_CACHE{"", "Fruechte", "Wert", nullptr};
 
 FeldBeschreibung zeile(int nummer, const char* uniqueName, const char* pfad, int art, const void* format)
@@ -248,12 +253,13 @@ FeldBeschreibung zeile(int nummer, const char* uniqueName, const char* pfad, int
 
 const FeldBeschreibung ENDE = zeile(0, nullptr, nullptr, 0, nullptr);
 
-MetaDatenartVZApp baue(const std::vector<FeldBeschreibung>& felder, const ContainerBeschreibung* container = EIN_CONTAINER)
+MetaDatenartVZApp baue(const std::vector<FeldBeschreibung>& felder, const ContainerBeschreibung* container = EIN_CONTAINER,
+                       const DatenartBeschreibung& datenart = fixture::datenart())
 {
     std::vector<FeldBeschreibung> mitEnde = felder;
     mitEnde.push_back(ENDE);
     const FeldBeschreibung* const tabellen[] = {mitEnde.data(), nullptr};
-    return MetaDatenartVZApp(&fixture::datenart(), tabellen, container, nullptr);
+    return MetaDatenartVZApp(&datenart, tabellen, container, nullptr);
 }
 
 TEST(MetaDatenartVZAppBauTest, MissingParentsRaiseNamingThePath)
@@ -291,6 +297,14 @@ TEST(MetaDatenartVZAppBauTest, FirstRowOfAUniqueNameIsTheUniqueOne)
                              feldNach(app, "MetaFeldEindeutig", "Doppelt")->getWert(IMetaFeld::KEY_PfadName)));
     EXPECT_EQ("/A/Zwei",
               boost::any_cast<std::string>(feldNach(app, "MetaFeld", "Doppelt")->getWert(IMetaFeld::KEY_PfadName)));
+    // With Z07DV the unique lookup is the plain one: the last row.
+    DatenartBeschreibung z07dv = fixture::datenart();
+    z07dv.z07dv = true;
+    const MetaDatenartVZApp mitZ07dv = baue(
+        {zeile(1, "Doppelt", "/A/Eins", 0, &ZAHL), zeile(2, "Doppelt", "/A/Zwei", 0, &ZAHL)}, EIN_CONTAINER, z07dv);
+    EXPECT_EQ("/A/Zwei", boost::any_cast<std::string>(
+                             feldNach(mitZ07dv, "MetaFeldEindeutig", "Doppelt")->getWert(IMetaFeld::KEY_PfadName)));
+    EXPECT_FALSE(mitZ07dv.getMetaDataValidierung()->isNichtZ07DV());
 }
 
 TEST(MetaDatenartVZAppBauTest, UnknownFormatKindHasNoFormat)
@@ -314,6 +328,20 @@ TEST(MetaDatenartVZAppBauTest, FailedCheckWithoutMessageStillFailsTheConversion)
     EXPECT_EQ("123", feld.konvertiere("123", nullptr, false, nullptr));
     EXPECT_EQ("Der Wert 'x1' ist mit der gegebenen Darstellungsinformation formal ungueltig: ",
               fehlerText([&] { feld.konvertiere("x1", nullptr, false, nullptr); }));
+}
+
+TEST(MetaDatenartVZAppBauTest, TestIdentificationNumberIsValid)
+{
+    // The check reports a test number (result 2) without failing the value.
+    const MetaDatenartVZApp app = baue({zeile(1, "IdNr", "/A/IdNr", 6, &ID_NUMMER)});
+    const IMetaFeld& feld = *feldNach(app, "MetaFeld", "IdNr");
+    const auto& pruefung = dynamic_cast<const MetaFeld&>(feld).pruefeEinzelwert(
+        "00123456785", DarstellungsKontext(',', DarstellungsInformation(), 2023), nullptr);
+    EXPECT_EQ(2, pruefung.ergebnis);
+    EXPECT_EQ("", pruefung.fehlertext);
+    EXPECT_TRUE(boost::any_cast<bool>(feld.getWertParams("Validierung", {boost::any(std::string("00123456785"))})));
+    EXPECT_EQ("00123456785", feld.konvertiere("00123456785", nullptr, false, nullptr));
+    EXPECT_THROW(feld.konvertiere("8609574271", nullptr, false, nullptr), FormalUngueltigException);
 }
 
 } // namespace

@@ -81,6 +81,10 @@ TEST_F(MetaFeldTest, EachFormatKindChecksItsValues)
         const MetaFeld::Einzelpruefung schlecht = feld.pruefeEinzelwert(fall.ungueltig, kontext, nullptr);
         EXPECT_EQ(1, schlecht.ergebnis);
         EXPECT_FALSE(schlecht.fehlertext.empty());
+        // Without display settings a valid value keeps its form both ways; an invalid one is refused.
+        EXPECT_EQ(fall.gueltig, feld.konvertiere(fall.gueltig, nullptr, true, nullptr));
+        EXPECT_EQ(fall.gueltig, feld.konvertiere(fall.gueltig, nullptr, false, nullptr));
+        EXPECT_THROW(feld.konvertiere(fall.ungueltig, nullptr, false, nullptr), FormalUngueltigException);
     }
 }
 

@@ -40,6 +40,30 @@ TEST(UstIdNrFunktionenTest, RestModuloWorksBeyondSixtyFourBits)
     EXPECT_EQ(-1, restModulo("12a4", 97));
 }
 
+TEST(UstIdNrFunktionenTest, RestModuloAcrossPiecesAndUpToTheLargestModulus)
+{
+    struct Fall {
+        std::string ziffern;
+        int modul;
+        int rest;
+    };
+    const Fall faelle[] = {
+        {"999999999", 97, 33},
+        {"9999999999", 97, 48},
+        {"999999999999999999", 97, 88},
+        {"9999999999999999999", 97, 16},
+        {std::string(40, '9'), 2147483647, 2144161950},
+        {"1" + std::string(27, '0'), 2147483647, 881703276},
+        // the remainder m - 1 after eighteen digits, then nine nines: the largest intermediate value
+        {"100000002679076109999999999", 2147483647, 2147483646},
+        {std::string(27, '9'), 1, 0},
+        {std::string(30, '9') + "x", 97, -1},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(fall.rest, restModulo(fall.ziffern, fall.modul)) << fall.ziffern << " mod " << fall.modul;
+    }
+}
+
 TEST(UstIdNrFunktionenTest, GanzeZahlTakesOnlyPlainDigits)
 {
     EXPECT_EQ(std::optional<std::int64_t>(42), ganzeZahl("0042"));

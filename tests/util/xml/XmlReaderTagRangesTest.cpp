@@ -2,6 +2,7 @@
 // element event must meet the bounds of its own tag, whatever markup lies between the tags.
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlTransform.h"
+#include "tests/util/xml/RawValues.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,6 @@
 
 namespace tovi::util::xml {
 namespace {
-
-std::vector<std::string> rawValues(const XmlResultSet& result, int column)
-{
-    std::vector<std::string> texts;
-    for (const ByteRange& r : result.getRawValues(column))
-        texts.emplace_back(r.data, r.length);
-    return texts;
-}
 
 // A document of `count` elements "a", each with its value, its "k" attribute and its rewritten form
 // (content "X"), among markup that looks like tags but is none.

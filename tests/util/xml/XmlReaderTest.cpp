@@ -1,5 +1,6 @@
 #include "util/xml/XmlReader.h"
 #include "util/xml/internal/XmlParserContext.h"
+#include "tests/util/xml/RawValues.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,6 @@ QueryPathNode rootWith(const std::vector<QueryPath>& paths)
     for (const QueryPath& p : paths)
         root.addChild(QueryPathNode(p.path, p.maxCount));
     return root;
-}
-
-std::vector<std::string> rawValues(const XmlResultSet& result, int column)
-{
-    std::vector<std::string> texts;
-    for (const ByteRange& r : result.getRawValues(column))
-        texts.emplace_back(r.data, r.length);
-    return texts;
 }
 
 std::vector<PrefixMap> prefixMaps(const XmlResultSet& result, int column)
@@ -450,7 +443,15 @@ INSTANTIATE_TEST_SUITE_P(Encodings, ReaderStatus, ::testing::Values(
     StatusCase{"Utf32", std::string("\xFF\xFE\0\0<\0\0\0", 8), "", 1, nonAscii("UTF-32LE")},
     StatusCase{"Ebcdic", "\x4C\x6F\xA7\x94\x93@", "", 1, nonAscii("EBCDIC")},
     StatusCase{"EbcdicDeclared", "<?xml version=\"1.0\" encoding=\"IBM037\"?><r/>", "", 1, nonAscii("IBM037")},
-    StatusCase{"Latin1Declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>\xDF</a></r>", "", 0, ""}));
+    StatusCase{"Latin1Declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>\xDF</a></r>", "", 0, ""},
+    // Markup bytes that may be half of a letter: "</>" in kanji mode is a letter and a half.
+    StatusCase{"StatefulDeclared", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><r><a>\x1B$B</>!\x1B(B</a></r>",
+        "", 1, nonAscii("ISO-2022-JP")},
+    StatusCase{"Utf7Declared", "<?xml version=\"1.0\" encoding=\"UTF-7\"?><r><a>+ADw-</a></r>", "", 1,
+        nonAscii("UTF-7")},
+    StatusCase{"ShiftJisDeclared", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r><a>\x82\xA0</a></r>", "", 0,
+        ""},
+    StatusCase{"EucJpDeclared", "<?xml version=\"1.0\" encoding=\"EUC-JP\"?><r><a>\xA4\xA2</a></r>", "", 0, ""}));
 
 // The first invalid byte where it stands: lines end at LF, CR or CR LF, a character beyond U+FFFF
 // takes two columns, a byte-order mark none.

@@ -1,6 +1,7 @@
 // Values are byte ranges of the document, found by searching its markup bytes, so a document is read
-// only in an encoding that writes the ASCII characters as their own bytes (UTF-8, the ISO-8859 and
-// Windows code pages); UTF-16, UTF-32 and EBCDIC documents are refused.
+// only in an encoding that writes the ASCII characters as their own bytes and never uses a markup byte
+// inside another character (UTF-8, the ISO-8859 and Windows code pages, Shift_JIS, EUC); UTF-16, UTF-32,
+// EBCDIC and stateful encodings (ISO-2022-JP, UTF-7) are refused.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +15,9 @@ namespace tovi::util::xml::internal {
 std::string sensedNonAsciiEncoding(const char* data, std::size_t length);
 
 // Whether the parser's transcoder for `encoding` reads every printable ASCII byte, tab, carriage
-// return and line feed as that character. True for a name the parser knows no transcoder for: the
-// parser refuses such a document itself.
+// return and line feed as that character, also after a byte that begins a multi-byte character and
+// after the mode switches of stateful encodings. True for a name the parser knows no transcoder for:
+// the parser refuses such a document itself.
 bool isAsciiCompatibleEncoding(const std::string& encoding);
 
 // "Falsches Encoding der XML-Daten: "<encoding>". Die XML-Daten muessen in einem zu ASCII kompatiblen

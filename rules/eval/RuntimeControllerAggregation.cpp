@@ -144,12 +144,18 @@ OXARationalNumber RuntimeController::sumOfProducts(const IterationState& state, 
     }
     const TemplateDefinition& erste = templates.front();
     const TemplateDefinition& letzte = templates.back();
-    bool open = false;
     TemplateIteration a(erste, state);
     TemplateIteration b(letzte, state);
-    open = limitToStore(a, erste) || open;
+    bool open = limitToStore(a, erste);
     open = limitToStore(b, letzte) || open;
-    open = open || erste.getFilter() != nullptr || letzte.getFilter() != nullptr;
+    // Only the first and the last template are multiplied, but every template's cut or filter leaves the sum open.
+    for (std::size_t t = 1; t + 1 < templates.size(); ++t) {
+        TemplateIteration mitte(templates[t], state);
+        open = limitToStore(mitte, templates[t]) || open;
+    }
+    for (const TemplateDefinition& definition : templates) {
+        open = open || definition.getFilter() != nullptr;
+    }
     const IFormatDefinition* formatA = formatOf(erste.getName());
     const IFormatDefinition* formatB = formatOf(letzte.getName());
     for (InstanceIterator ia = a.instances(), ib = b.instances(); ia.hasNext() && ib.hasNext();) {

@@ -15,6 +15,10 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace ravlinrules_52_0 {
 
 namespace {
@@ -23,7 +27,15 @@ using boost::posix_time::ptime;
 
 bool hatRichtung(const OXARationalNumber& x) { return x.getMayBeLarger() || x.getMayBeSmaller(); }
 
-int ganzzahl(const OXARationalNumber& x) { return static_cast<int>(x.getValue().toLong()); }
+// No date or time part lies beyond int, so larger values are held at its bounds, where they stay impossible,
+// instead of wrapping round to a possible one.
+int bisInt(std::int64_t n)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+int ganzzahl(const OXARationalNumber& x) { return bisInt(x.getValue().toLong()); }
 
 // The marks of a date built from numbers: missing when an input is, else empty when one carries a direction.
 OXADate datumAus(const ptime& zeit, std::initializer_list<const OXARationalNumber*> teile)
@@ -151,7 +163,7 @@ OXADate RuntimeController::makeDateFromCentury(const OXARationalNumber& d, const
     const int tag = ganzzahl(d), monat = ganzzahl(m), jahrhundert = ganzzahl(c), jahr = ganzzahl(yy);
     ptime zeit(boost::posix_time::not_a_date_time);
     if (tag != 0 && monat != 0 && jahrhundert != 0 && !hatRichtung(yy)) {
-        zeit = DateTimeUtil::makeDate(tag, monat, jahrhundert * 100 + jahr);
+        zeit = DateTimeUtil::makeDate(tag, monat, bisInt(std::int64_t{jahrhundert} * 100 + jahr));
     }
     return datumAus(zeit, {&d, &m, &c, &yy});
 }
@@ -270,7 +282,8 @@ ValidationResult RuntimeController::numberInSet(const RtInternalIdentifier& iden
     }
     const OXARationalNumber zahl = getNumber(identifier);
     for (const OXARationalNumber& element : set) {
-        if (element.getValue() == zahl.getValue() && !element.isMissing() && !hatRichtung(element)) {
+        if (element.getValue() == zahl.getValue() && !element.isMissing() && !hatRichtung(element) &&
+            !element.getNoValue()) {
             return VALIDATION_HOLDS;
         }
     }

@@ -92,9 +92,6 @@ ValidationResult oeffne(ValidationResult ergebnis, bool open)
 ValidationResult RuntimeController::noCommonValue(const IterationState& state, const Templates& b,
                                                   const Templates& a)
 {
-    if (b.empty()) {
-        return VALIDATION_HOLDS;
-    }
     return noCommonValue(state, b, collect(state, a, true));
 }
 

@@ -83,6 +83,11 @@ TEST_F(RuntimeControllerAggregation, FoldsOverTemplates)
         {"max row index", &C::maxRowIndex, {zeilen("Betrag", 1, 3)}, {RationalNumber(3), false, false, false}},
         {"sum of products", &C::sumOfProducts, {zeilen("Betrag", 1, 3), zeilen("Betrag", 1, 3)},
          {RationalNumber(521, 4), false, true, true}},
+        {"sum of products of one row", &C::sumOfProducts, {zeilen("Betrag", 1, 1), zeilen("Betrag", 1, 1)},
+         {RationalNumber(100), false, false, false}},
+        {"sum of products, filtered middle", &C::sumOfProducts,
+         {zeilen("Betrag", 1, 1), zeilen("Notiz", 1, 3, &filter), zeilen("Betrag", 1, 1)},
+         {RationalNumber(100), false, true, true}},
     };
     for (const Fall& fall : faelle) {
         erwarte((controller().*fall.aggregat)(state, fall.templates), fall.erwartet, fall.name);
@@ -147,6 +152,9 @@ TEST_F(RuntimeControllerAggregation, ValueSetRelations)
     const RuntimeController::Templates selm = {einzeln("Notiz", 5)};
     const RuntimeController::Templates betrag = {einzeln("Betrag", 5)};
     EXPECT_EQ(controller().noCommonValue(state, {}, notizen), 0);
+    // An empty B still answers for the collection of A: missing fails it, a filter leaves it open.
+    EXPECT_EQ(controller().noCommonValue(state, {}, {einzeln("Notiz", 9)}), 2);
+    EXPECT_EQ(controller().noCommonValue(state, {}, {zeilen("Notiz", 1, 2, &filter)}), 1);
     EXPECT_EQ(controller().noCommonValue(state, selm, notizen), 0);
     EXPECT_EQ(controller().noCommonValue(state, selm, {zeilen("Notiz", 1, 3)}), 2);
     // Compared as numbers: the amount 1,5 is the note "1,50".

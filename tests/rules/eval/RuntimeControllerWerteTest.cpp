@@ -133,6 +133,13 @@ TEST_F(RuntimeControllerWerte, DateFunctionsTakeNowFromTheContext)
     EXPECT_TRUE(controller().makeDate(zahl(1), zahl(1), zahl(2020, true)).isEmpty());
     EXPECT_EQ(controller().makeDate(zahl(1), OXARationalNumber::missingNumber(), zahl(2020)), OXADate::missingDate());
     EXPECT_THROW(controller().makeDate(zahl(1), OXARationalNumber::invalidNumber(), zahl(2020)), DivisionByZero);
+    // Parts beyond int are impossible, not wrapped round to 2020 or overflowing the century.
+    const OXARationalNumber riesig(RationalNumber("4294969316"), false, false, false, false);
+    EXPECT_FALSE(controller().makeDate(zahl(1), zahl(1), riesig).hasValue());
+    EXPECT_FALSE(controller().makeDate(riesig, zahl(1), zahl(2020)).hasValue());
+    EXPECT_FALSE(controller().makeDateFromCentury(zahl(1), zahl(1), zahl(21474837), zahl(0)).hasValue());
+    EXPECT_FALSE(controller().makeDateFromCentury(zahl(1), zahl(1), riesig, zahl(20)).hasValue());
+    EXPECT_FALSE(controller().makeTime(riesig, zahl(0), zahl(0)).hasValue());
     const OXADate zeit = controller().makeTime(zahl(14), zahl(30), zahl(0));
     EXPECT_EQ(controller().combineDateTime(controller().today(), zeit).getTime(), kontext.now);
     EXPECT_EQ(controller().timeOfDay(controller().currentTime()).getTime(), zeit.getTime());
@@ -172,6 +179,8 @@ TEST_F(RuntimeControllerWerte, PredefinedTypesAndSets)
     EXPECT_EQ(controller().numberNotInSet(id("Betrag", 2), {zahl(3)}), 2);
     EXPECT_EQ(controller().numberInSet(id("Betrag", 4), {zahl(3), zahl(5)}), 0);
     EXPECT_EQ(controller().numberInSet(id("Betrag", 4), {zahl(5, false, true)}), 2);
+    EXPECT_EQ(controller().numberInSet(id("Betrag", 4), {OXARationalNumber(RationalNumber(5), false, false, false, true)}),
+              2);
     EXPECT_EQ(controller().numberInSet(state, einzeln("Betrag", 2), {zahl(0)}), 2);
 
     const OXAString lorvik("Lorvik", false, false);

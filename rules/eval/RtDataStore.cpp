@@ -26,7 +26,11 @@ void RtDataStore::registriereWert(const RtInternalIdentifier& identifier, const 
 {
     indexFeldWerte.registerValue(identifier, roh);
     registriere(identifier);
-    werte.emplace(identifier, Wert{konvertiert, roh});
+    Eintrag& eintrag = eintraege[identifier];
+    if (!eintrag.hatWert) {
+        eintrag.wert = Wert{konvertiert, roh};
+        eintrag.hatWert = true;
+    }
 }
 
 void RtDataStore::registriere(const RtInternalIdentifier& identifier)
@@ -62,8 +66,10 @@ void RtDataStore::registriere(const RtInternalIdentifier& identifier)
 
 void RtDataStore::registriereInstanz(const RtInternalIdentifier& identifier)
 {
-    if (instanzen.insert(identifier).second) {
-        instanzIndex.insert(identifier);
+    auto& [schluessel, eintrag] = *eintraege.try_emplace(identifier).first;
+    if (!eintrag.istInstanz) {
+        eintrag.istInstanz = true;
+        instanzen.insert(&schluessel);
     }
     const RtInternalIdentifier alsPfad(metadata.getPfadName(identifier.getName()), identifier.getIndices(),
                                        identifier.getUsb());

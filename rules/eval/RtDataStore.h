@@ -22,7 +22,6 @@
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace ravlinrules_52_0 {
@@ -115,7 +114,8 @@ public:
     const EvaluationContext* getKontext() const { return kontext; }
     const DarstellungsKontext* getDarstellung() const { return darstellung; }
     RepetitionIndexMap& getWiederholungen() { return wiederholungen; }
-    const std::set<RtInternalIdentifier>& getInstanzen() const { return instanzen; }
+    // The registered instances in order, copied out of the store.
+    std::set<RtInternalIdentifier> getInstanzen() const;
     const std::set<RtExternalIdentifier>& getExterne() const { return externe; }
     const std::map<std::string, RtExternalIdentifier>& getExterneNachName() const { return externeNachName; }
 
@@ -124,10 +124,21 @@ private:
     void merkeGruppenpraefix(const RtInternalIdentifier& identifier);
 
     std::map<std::string, std::map<std::vector<std::int32_t>, std::int32_t>> letzteIndizes;
-    std::unordered_map<RtInternalIdentifier, Wert, RtInternalIdentifierHash> werte;
-    std::set<RtInternalIdentifier> instanzen;
-    // The same instances hashed: existence tests are frequent and need no order.
-    std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash> instanzIndex;
+    // What the store knows of one identifier: its value, and whether it is a registered instance.
+    struct Eintrag {
+        Wert wert;
+        bool hatWert = false;
+        bool istInstanz = false;
+    };
+    // Orders pointers to identifiers by the identifiers.
+    struct IdentifierOrdnung {
+        bool operator()(const RtInternalIdentifier* a, const RtInternalIdentifier* b) const { return *a < *b; }
+    };
+
+    // Every identifier is held once, here: value look-ups and existence tests are one hash probe.
+    std::unordered_map<RtInternalIdentifier, Eintrag, RtInternalIdentifierHash> eintraege;
+    // The registered instances in order: keys of `eintraege`, whose nodes never move.
+    std::set<const RtInternalIdentifier*, IdentifierOrdnung> instanzen;
     std::set<RtExternalIdentifier> externe;
     std::map<std::string, RtExternalIdentifier> externeNachName;
     std::int32_t hoechsterLetzterIndex = 0;

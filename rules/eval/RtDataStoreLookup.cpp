@@ -43,9 +43,9 @@ RtInternalIdentifier ohneSpec(const RtInternalIdentifier& identifier)
 const Wert* RtDataStore::findeWert(const RtInternalIdentifier& identifier) const
 {
     // A plain identifier is its own resolution; looking it up as it stands spares a copy.
-    const auto gefunden =
-        identifier.getSemanticIndexSpec().isNone() ? werte.find(identifier) : werte.find(aufloesen(identifier));
-    return gefunden == werte.end() ? nullptr : &gefunden->second;
+    const auto gefunden = identifier.getSemanticIndexSpec().isNone() ? eintraege.find(identifier)
+                                                                      : eintraege.find(aufloesen(identifier));
+    return gefunden == eintraege.end() || !gefunden->second.hatWert ? nullptr : &gefunden->second.wert;
 }
 
 const std::string& RtDataStore::getWert(const RtInternalIdentifier& identifier) const
@@ -95,7 +95,18 @@ RtInternalIdentifier RtDataStore::aufloesen(const RtInternalIdentifier& identifi
 
 bool RtDataStore::existiertEinfach(const RtInternalIdentifier& identifier, bool mitVorfahren) const
 {
-    return instanzIndex.count(identifier) > 0 || (mitVorfahren && vorfahren.count(identifier) > 0);
+    const auto gefunden = eintraege.find(identifier);
+    return (gefunden != eintraege.end() && gefunden->second.istInstanz) ||
+           (mitVorfahren && vorfahren.count(identifier) > 0);
+}
+
+std::set<RtInternalIdentifier> RtDataStore::getInstanzen() const
+{
+    std::set<RtInternalIdentifier> kopie;
+    for (const RtInternalIdentifier* instanz : instanzen) {
+        kopie.insert(kopie.end(), *instanz);
+    }
+    return kopie;
 }
 
 bool RtDataStore::existiert(const RtInternalIdentifier& identifier, bool mitVorfahren) const

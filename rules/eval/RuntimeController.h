@@ -31,6 +31,7 @@ namespace ravlinrules_52_0 {
 
 class IFormatDefinition;
 class IMetaDataValidierung;
+class RepetitionNotUniqueErrorCache;
 class RtDataStore;
 template <typename In, typename Out>
 class Combiner;
@@ -217,6 +218,21 @@ public:
     ValidationResult noCommonValue(const IterationState& state, const Templates& b, const Templates& a);
     ValidationResult someCommonValue(const IterationState& state, const Templates& b, const Templates& a);
     ValidationResult someValueNotContained(const IterationState& state, const Templates& a, const Templates& b);
+    // The same against texts collected before: `failed` (an instance did not exist) makes the result 2, `open`
+    // turns any other result into 1.
+    ValidationResult noCommonValue(const IterationState& state, const Templates& b, const std::set<std::string>& a,
+                                   bool open, bool failed);
+    ValidationResult someCommonValue(const IterationState& state, const Templates& b, const std::set<std::string>& a,
+                                     bool open, bool failed);
+    ValidationResult someValueNotContained(const IterationState& state, const Templates& a,
+                                           const std::set<std::string>& b, bool open, bool failed);
+
+    // 0 when the current row (the state's indices) carries the same values as another row of the group, where
+    // the rows run over the layer positions `varyingLayers` (0 the USB) and the last position. The cache
+    // compares all rows on its first use and answers later rows from what it recorded.
+    ValidationResult rowNotUnique(const IterationState& state, const Templates& templates,
+                                  const std::vector<int>& varyingLayers, int groupPosition,
+                                  RepetitionNotUniqueErrorCache& cache);
 
     // Row and form tests.
     // 1 when the current row (layer position 2) has a value and every template is empty in the row before.
@@ -279,6 +295,9 @@ private:
     // The stored texts of the instances with a value. Strict: a missing instance fails the collection and an
     // empty one, a cut range or a filter opens it; otherwise only a filter that contributed opens it.
     Collected collect(const IterationState& state, const Templates& templates, bool strict);
+    ValidationResult noCommonValue(const IterationState& state, const Templates& b, const Collected& a);
+    ValidationResult someCommonValue(const IterationState& state, const Templates& b, const Collected& a);
+    ValidationResult someValueNotContained(const IterationState& state, const Templates& a, const Collected& b);
     // Whether the instance's value is among the collected texts: compared as numbers when the walked list's
     // first field is a number field.
     class Lookup;

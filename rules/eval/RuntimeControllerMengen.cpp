@@ -95,7 +95,18 @@ ValidationResult RuntimeController::noCommonValue(const IterationState& state, c
     if (b.empty()) {
         return VALIDATION_HOLDS;
     }
-    const Collected collected = collect(state, a, true);
+    return noCommonValue(state, b, collect(state, a, true));
+}
+
+ValidationResult RuntimeController::noCommonValue(const IterationState& state, const Templates& b,
+                                                  const std::set<std::string>& a, bool open, bool failed)
+{
+    return noCommonValue(state, b, Collected{a, open, failed});
+}
+
+ValidationResult RuntimeController::noCommonValue(const IterationState& state, const Templates& b,
+                                                  const Collected& collected)
+{
     if (collected.failed) {
         return VALIDATION_FAILS;
     }
@@ -119,8 +130,19 @@ ValidationResult RuntimeController::noCommonValue(const IterationState& state, c
 ValidationResult RuntimeController::someCommonValue(const IterationState& state, const Templates& b,
                                                     const Templates& a)
 {
-    const Collected collected = collect(state, a, false);
-    if (collected.texts.empty()) {
+    return someCommonValue(state, b, collect(state, a, false));
+}
+
+ValidationResult RuntimeController::someCommonValue(const IterationState& state, const Templates& b,
+                                                    const std::set<std::string>& a, bool open, bool failed)
+{
+    return someCommonValue(state, b, Collected{a, open, failed});
+}
+
+ValidationResult RuntimeController::someCommonValue(const IterationState& state, const Templates& b,
+                                                    const Collected& collected)
+{
+    if (collected.failed || collected.texts.empty()) {
         return VALIDATION_FAILS;
     }
     const Lookup lookup = lookupFor(collected, b);
@@ -140,7 +162,18 @@ ValidationResult RuntimeController::someCommonValue(const IterationState& state,
 ValidationResult RuntimeController::someValueNotContained(const IterationState& state, const Templates& a,
                                                           const Templates& b)
 {
-    const Collected collected = collect(state, b, true);
+    return someValueNotContained(state, a, collect(state, b, true));
+}
+
+ValidationResult RuntimeController::someValueNotContained(const IterationState& state, const Templates& a,
+                                                          const std::set<std::string>& b, bool open, bool failed)
+{
+    return someValueNotContained(state, a, Collected{b, open, failed});
+}
+
+ValidationResult RuntimeController::someValueNotContained(const IterationState& state, const Templates& a,
+                                                          const Collected& collected)
+{
     if (collected.failed || noneHasValue(state, a)) {
         return VALIDATION_FAILS;
     }

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <mutex>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-#include "rules/RegexMatch.h"
 #include "rules/StringUtil.h"
 #include "rules/ToString.h"
 #include "rules/format/DateFormatToken.h"
+#include "rules/format/DatePatternMatcher.h"
 #include "rules/format/DateTimeUtil.h"
 
 namespace ravlinrules_52_0::DatePatternParser {
@@ -50,69 +47,9 @@ constexpr std::array<std::pair<const char*, const char*>, 8> TEIL_AUSDRUECKE{{
     {"ss", "([0-5][0-9])"},
 }};
 
-// Date patterns of a rule set are few; a hostile stream of distinct patterns is compiled without being kept.
-constexpr std::size_t MAX_GESPEICHERTE_ANALYSEN = 256;
-
 bool isTeilBuchstabe(char c) { return c == 'y' || c == 'd' || c == 'M' || c == 'H' || c == 'm' || c == 's'; }
 
 std::string ohneGequotetesT(const std::string& muster) { return StringUtil::replaceAll(muster, "'T'", "T"); }
-
-std::string ausdruckFuerMuster(const std::string& muster)
-{
-    std::string ausdruck;
-    for (char c : ohneGequotetesT(muster)) {
-        if (isTeilBuchstabe(c)) {
-            ausdruck += c;
-        } else {
-            ausdruck += "(.)";
-        }
-    }
-    for (const auto& [teil, teilAusdruck] : TEIL_AUSDRUECKE) {
-        ausdruck = StringUtil::replaceAll(ausdruck, teil, teilAusdruck);
-    }
-    return ausdruck;
-}
-
-// What reading a value needs to know of its pattern.
-struct MusterAnalyse {
-    std::vector<char> reihenfolge;
-    std::vector<char> trenner;
-    RegexPattern ausdruck;
-};
-
-// The analysis of a date pattern, made once per pattern and process.
-std::shared_ptr<const MusterAnalyse> analysiere(const std::string& muster)
-{
-    static std::mutex lock;
-    static std::unordered_map<std::string, std::shared_ptr<const MusterAnalyse>> analysen;
-
-    const std::lock_guard<std::mutex> guard(lock);
-    const auto found = analysen.find(muster);
-    if (found != analysen.end()) {
-        return found->second;
-    }
-    auto analyse = std::make_shared<const MusterAnalyse>(
-        MusterAnalyse{getTeilReihenfolge(muster), getTrennzeichen(muster), RegexPattern(ausdruckFuerMuster(muster))});
-    if (analysen.size() < MAX_GESPEICHERTE_ANALYSEN) {
-        analysen.emplace(muster, analyse);
-    }
-    return analyse;
-}
-
-bool isZiffernfolge(const std::string& text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The groups are at most four digits long, so the value always fits.
-std::uint16_t zahlAus(const std::string& ziffern)
-{
-    unsigned zahl = 0;
-    for (char c : ziffern) {
-        zahl = zahl * 10 + static_cast<unsigned>(c - '0');
-    }
-    return static_cast<std::uint16_t>(zahl);
-}
 
 ptime zeitpunktAus(const Datumsteile& teile)
 {
@@ -134,11 +71,7 @@ void schreibeZweistellig(std::string& ziel, long zahl)
 
 } // namespace
 
-int teilOder(const Datumsteile& teile, char buchstabe, int standard)
-{
-    const auto found = teile.find(buchstabe);
-    return found == teile.end() ? standard : found->second;
-}
+int teilOder(const Datumsteile& teile, char buchstabe, int standard) { return teile.oder(buchstabe, standard); }
 
 std::vector<char> getTeilReihenfolge(const std::string& muster)
 {
@@ -174,41 +107,27 @@ std::vector<char> getTrennzeichen(const std::string& muster)
     return trenner;
 }
 
-RegexPattern musterZuRegex(const std::string& muster) { return RegexPattern(ausdruckFuerMuster(muster)); }
+std::string musterZuAusdruck(const std::string& muster)
+{
+    std::string ausdruck;
+    for (char c : ohneGequotetesT(muster)) {
+        if (isTeilBuchstabe(c)) {
+            ausdruck += c;
+        } else {
+            ausdruck += "(.)";
+        }
+    }
+    for (const auto& [teil, teilAusdruck] : TEIL_AUSDRUECKE) {
+        ausdruck = StringUtil::replaceAll(ausdruck, teil, teilAusdruck);
+    }
+    return ausdruck;
+}
+
+RegexPattern musterZuRegex(const std::string& muster) { return RegexPattern(musterZuAusdruck(muster)); }
 
 Datumsteile baueDatumsteile(const WertUndMuster& datum)
 {
-    const std::shared_ptr<const MusterAnalyse> analyse = analysiere(datum.muster);
-    const std::vector<char>& reihenfolge = analyse->reihenfolge;
-    if (reihenfolge.empty()) {
-        return {};
-    }
-    RegexMatch match(analyse->ausdruck, datum.wert);
-    if (!match.matchesWhole()) {
-        return {};
-    }
-    const std::vector<char>& trenner = analyse->trenner;
-    std::size_t naechsterTrenner = 0;
-    std::vector<std::uint16_t> zahlen;
-    for (int gruppe = 1; gruppe < match.groupCount(); ++gruppe) {
-        const std::string text = match.group(gruppe);
-        if (isZiffernfolge(text)) {
-            zahlen.push_back(zahlAus(text));
-        } else if (naechsterTrenner < trenner.size() && text.size() == 1 && text[0] == trenner[naechsterTrenner]) {
-            ++naechsterTrenner;
-        } else {
-            zahlen.clear();
-            break;
-        }
-    }
-    if (zahlen.size() != reihenfolge.size()) {
-        return {};
-    }
-    Datumsteile teile;
-    for (std::size_t i = 0; i < reihenfolge.size(); ++i) {
-        teile[reihenfolge[i]] = zahlen[i];
-    }
-    return teile;
+    return DatePatternMatcher::fuer(datum.muster).lies(datum.wert);
 }
 
 bool isParsebar(const WertUndMuster& datum) { return !baueDatumsteile(datum).empty(); }
@@ -219,14 +138,13 @@ bool pruefeDatumsteile(const Datumsteile& teile)
     if (monat < 1 || monat > 12) {
         return false;
     }
-    const auto tag = teile.find('d');
-    if (tag != teile.end()) {
+    if (teile.hat('d')) {
         int laenge = 31;
-        if (teile.count('M') != 0) {
-            const auto jahr = teile.find('y');
-            laenge = DateTimeUtil::tageImMonat(monat, jahr != teile.end() && DateTimeUtil::isSchaltjahr(jahr->second));
+        if (teile.hat('M')) {
+            laenge = DateTimeUtil::tageImMonat(monat, teile.hat('y') && DateTimeUtil::isSchaltjahr(teile.oder('y', 0)));
         }
-        if (tag->second < 1 || tag->second > laenge) {
+        const int tag = teile.oder('d', 0);
+        if (tag < 1 || tag > laenge) {
             return false;
         }
     }

@@ -8,19 +8,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
 #include "rules/RegexPattern.h"
+#include "rules/format/Datumsteile.h"
 #include "rules/format/WertUndMuster.h"
 
 namespace ravlinrules_52_0 {
-
-// The numbers of a value by part letter ('d', 'M', 'y', 'H', 'm', 's').
-using Datumsteile = std::map<char, std::uint16_t>;
 
 namespace DatePatternParser {
 
@@ -35,6 +32,10 @@ std::vector<char> getTeilReihenfolge(const std::string& muster);
 // The separator characters in order: all that remain when 'T' is unquoted and every part letter removed.
 //   getTrennzeichen("yyyy-MM-dd'T'HH:mm") == {'-', '-', 'T', ':'}
 std::vector<char> getTrennzeichen(const std::string& muster);
+
+// The text of the expression that matches values of the pattern: every separator becomes "(.)", then MM, M,
+// dd, d, yyyy, HH, mm and ss, in this order, their digit groups; other letters stay as they are.
+std::string musterZuAusdruck(const std::string& muster);
 
 // The expression that matches values of the pattern, one capture group per part and per separator.
 //   musterZuRegex("dd.MM.yyyy") matches like "([0-3][0-9])(.)([0-1][0-9])(.)([0-9]{4})"

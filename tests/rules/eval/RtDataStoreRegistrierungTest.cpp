@@ -123,6 +123,27 @@ TEST_F(RtDataStoreRegistrierung, ValuesKeepTheFirstTextsStored)
     EXPECT_FALSE(store.hatWert(fehlt));
 }
 
+TEST_F(RtDataStoreRegistrierung, InstancesAndValuesOfOneIdentifierAreKnownApart)
+{
+    const RtInternalIdentifier nurInstanz("HofName", {1, 1}, 1);
+    const RtInternalIdentifier beides("HofName", {1, 2}, 1);
+    store.registriereInstanz(nurInstanz);
+    store.registriereWert(beides, "Ost", "Ost");
+    store.registriereInstanz(beides);
+    store.registriereInstanz(beides);
+    EXPECT_TRUE(store.existiertEinfach(nurInstanz, false));
+    EXPECT_FALSE(store.hatWert(nurInstanz));
+    EXPECT_EQ(store.getWert(nurInstanz), "");
+    EXPECT_TRUE(store.existiertEinfach(beides, false));
+    EXPECT_EQ(store.getWert(beides), "Ost");
+
+    // A value that comes after the instance is stored all the same.
+    store.registriereWert(nurInstanz, "West", "West");
+    EXPECT_EQ(store.getWert(nurInstanz), "West");
+    const std::set<RtInternalIdentifier> erwartet{nurInstanz, beides};
+    EXPECT_EQ(store.getInstanzen(), erwartet);
+}
+
 TEST_F(RtDataStoreRegistrierung, InstancesBringTheirEnclosingContainers)
 {
     store.registriereInstanz(RtInternalIdentifier("KindVorname", {1, 2, 1}, 1));

@@ -159,5 +159,38 @@ TEST_F(RuntimeControllerAggregation, ValueSetRelations)
     EXPECT_EQ(controller().someValueNotContained(state, selm, {einzeln("Notiz", 9)}), 2);
 }
 
+TEST_F(RuntimeControllerAggregation, ValueSetRelationsAgainstCollectedTexts)
+{
+    const RuntimeController::Templates selm = {einzeln("Notiz", 3)};
+    const std::set<std::string> andere = {"Brakel", "Lienz"};
+    const std::set<std::string> mitSelm = {"Selm"};
+    struct Fall {
+        const char* name;
+        ValidationResult (RuntimeController::*relation)(const IterationState&, const RuntimeController::Templates&,
+                                                        const std::set<std::string>&, bool, bool);
+        const std::set<std::string>& texte;
+        bool open, failed;
+        ValidationResult erwartet;
+    };
+    const Fall faelle[] = {
+        {"none common", &RuntimeController::noCommonValue, andere, false, false, 0},
+        {"none common, open", &RuntimeController::noCommonValue, andere, true, false, 1},
+        {"none common, failed", &RuntimeController::noCommonValue, andere, false, true, 2},
+        {"none common, found", &RuntimeController::noCommonValue, mitSelm, true, false, 2},
+        {"some common", &RuntimeController::someCommonValue, mitSelm, false, false, 0},
+        {"some common, open", &RuntimeController::someCommonValue, mitSelm, true, false, 1},
+        {"some common, failed", &RuntimeController::someCommonValue, mitSelm, false, true, 2},
+        {"some common, none", &RuntimeController::someCommonValue, andere, true, false, 2},
+        {"not contained", &RuntimeController::someValueNotContained, andere, false, false, 0},
+        {"not contained, open", &RuntimeController::someValueNotContained, andere, true, false, 1},
+        {"not contained, failed", &RuntimeController::someValueNotContained, andere, false, true, 2},
+        {"all contained", &RuntimeController::someValueNotContained, mitSelm, true, false, 2},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ((controller().*fall.relation)(state, selm, fall.texte, fall.open, fall.failed), fall.erwartet)
+            << fall.name;
+    }
+}
+
 } // namespace
 } // namespace ravlinrules_52_0

@@ -1,5 +1,6 @@
 // Row order, gaps and form instances: farm forms under USB 1 (first indices 1 and 2) and USB 3 (1 and 3).
 #include "ControllerFixture.h"
+#include "rules/eval/RepetitionNotUniqueErrorCache.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,44 @@ TEST(RuntimeControllerZeilen, RowsNotAscendingWhenTheRowBeforeIsEmpty)
     f.log.infoOn = true;
     f.controller().zeilenNichtAufsteigend(IterationState({1, 1, 3}, ""), {aktuell});
     EXPECT_EQ(f.log.lines, (std::vector<std::string>{"info zeilenNichtAufsteigend"}));
+}
+
+// Rows of amount and note: 1 and 2 hold the same amount (10 and 10,00) and both leave the note empty; 3 and 4
+// differ in their amounts only; 5 is as 3.
+TEST(RuntimeControllerZeilen, RowNotUniqueFindsRowsWithEqualValues)
+{
+    ControllerFixture f;
+    f.wert("Betrag", {1, 1}, 1, "10");
+    f.ohneWert("Notiz", {1, 1}, 1);
+    f.wert("Betrag", {1, 2}, 1, "10,00");
+    f.ohneWert("Notiz", {1, 2}, 1);
+    f.wert("Betrag", {1, 3}, 1, "7");
+    f.wert("Notiz", {1, 3}, 1, "Selm");
+    f.wert("Betrag", {1, 4}, 1, "8");
+    f.wert("Notiz", {1, 4}, 1, "Selm");
+    const auto aktuell = [](const char* name) {
+        return Builder().setName(name).setUsbLayer(-1).addLayer(-1).addLayer(-1).build();
+    };
+    const RuntimeController::Templates zeile = {aktuell("Betrag"), aktuell("Notiz")};
+    RepetitionNotUniqueErrorCache cache;
+    struct Fall {
+        std::int32_t zeile;
+        int erwartet;
+    };
+    for (const Fall& fall : {Fall{1, 0}, Fall{2, 0}, Fall{3, 2}, Fall{4, 2}}) {
+        EXPECT_EQ(f.controller().rowNotUnique(IterationState({1, 1, fall.zeile}, ""), zeile, {}, 2, cache),
+                  fall.erwartet)
+            << fall.zeile;
+    }
+    EXPECT_TRUE(cache.isFilled());
+    EXPECT_EQ(cache.partnerCount({1, 1, 1}), 2u);
+    // A filled cache answers without looking at the store again.
+    f.wert("Betrag", {1, 5}, 1, "7");
+    f.wert("Notiz", {1, 5}, 1, "Selm");
+    EXPECT_EQ(f.controller().rowNotUnique(IterationState({1, 1, 3}, ""), zeile, {}, 2, cache), 2);
+    cache.clear();
+    EXPECT_EQ(f.controller().rowNotUnique(IterationState({1, 1, 3}, ""), zeile, {}, 2, cache), 0);
+    EXPECT_EQ(f.controller().rowNotUnique(IterationState({1, 1, 5}, ""), zeile, {}, 2, cache), 0);
 }
 
 } // namespace

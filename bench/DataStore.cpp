@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "rules/eval/RtDataStore.h"
-#include "tests/rules/eval/KleineRegelmenge.h"
+#include "tests/rules/fixture/Regelmenge.h"
 
 namespace {
 
@@ -20,9 +20,12 @@ using ravlinrules_52_0::IndexCode::None;
 using ravlinrules_52_0::RtDataStore;
 using ravlinrules_52_0::RtInternalIdentifier;
 using ravlinrules_52_0::SemanticIndexSpec;
-using ravlinrules_52_0::testing::KleineRegelmenge;
+using ravlinrules_52_0::fixture::Regelmenge;
 
 constexpr std::int32_t kZeilen = 1000;
+
+// The farms' table rows and children of the shared test rule set, far more of them than it declares: the store
+// takes the numbers it is given.
 
 // Instance i of the farm's table: form repetition i / 1000 + 1, row i % 1000 + 1.
 RtInternalIdentifier posten(std::int64_t i)
@@ -41,7 +44,7 @@ void fuelle(RtDataStore& store, std::int64_t anzahl)
 }
 
 struct Bestand {
-    KleineRegelmenge regeln;
+    Regelmenge regeln;
     std::unique_ptr<RtDataStore> store;
 };
 
@@ -52,7 +55,7 @@ RtDataStore& storeMit(std::int64_t anzahl)
     std::unique_ptr<Bestand>& bestand = bestaende[anzahl];
     if (!bestand) {
         bestand = std::make_unique<Bestand>();
-        bestand->store = std::make_unique<RtDataStore>(bestand->regeln, nullptr, nullptr);
+        bestand->store = std::make_unique<RtDataStore>(bestand->regeln.validierung(), nullptr, nullptr);
         fuelle(*bestand->store, anzahl);
     }
     return *bestand->store;
@@ -107,8 +110,8 @@ BENCHMARK(BM_Existiert)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(b
 // A child found by its number among as many children as the store has instances.
 void BM_ExistiertGruppenbezug(benchmark::State& state)
 {
-    KleineRegelmenge regeln;
-    RtDataStore store(regeln, nullptr, nullptr);
+    const Regelmenge regeln;
+    RtDataStore store(regeln.validierung(), nullptr, nullptr);
     const std::int32_t kinder = static_cast<std::int32_t>(state.range(0));
     for (std::int32_t k = 1; k <= kinder; ++k) {
         const RtInternalIdentifier nr("KindNr", {1, k, 1}, None);
@@ -136,11 +139,11 @@ void BM_Registrierung(benchmark::State& state)
 {
     const std::int64_t anzahl = state.range(0);
     std::size_t bytes = 0;
+    const Regelmenge regeln;
     for (auto _ : state) {
-        KleineRegelmenge regeln;
         const std::size_t vorher = mallinfo2().uordblks;
         {
-            RtDataStore store(regeln, nullptr, nullptr);
+            RtDataStore store(regeln.validierung(), nullptr, nullptr);
             fuelle(store, anzahl);
             bytes = mallinfo2().uordblks - vorher;
             state.PauseTiming();

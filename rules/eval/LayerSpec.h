@@ -1,4 +1,4 @@
-// The specification of one layer of a template: a fixed index (start == end), a range (start < end) or an
+// The description of one layer of a template: a fixed index (start == end), a range (start < end) or an
 // index code written as start == end == code (-1 the current index, -2 none, -4 the whole group, -6 the
 // group of the current template).
 #pragma once

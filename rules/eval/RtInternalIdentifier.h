@@ -1,5 +1,5 @@
 // The key of the runtime's internal maps (data store, result records, index-field values): a name, the USB
-// number, one index per repetition layer, an index specification and a table column.
+// number, one index per repetition layer, an index spec and a table column.
 //
 // The name is the field's unique name, or the container's path for a container; external identifiers
 // (RtExternalIdentifier, IIdentifier) carry field paths instead. The one exception is the identifier of a
@@ -9,7 +9,7 @@
 // enumeration table; it takes no part in equality, order or hash.
 //
 // The order is not alphabetical, it only has to be a strict weak order: name length first, then the number
-// of indices, the USB, the indices, the name's bytes and last the spec. So "BB" orders after "Z".
+// of indices, the USB, the indices, the name's bytes and last its index spec. So "BB" orders after "Z".
 #pragma once
 
 #include "rules/eval/IndexCodes.h"
@@ -52,7 +52,7 @@ public:
 
     // The USB, then the indices: layer 0 is the USB.
     Indices getLayers() const;
-    // A copy with the index at `position` replaced and the spec reset to none; std::out_of_range when there
+    // A copy with the index at `position` replaced and its index spec reset to none; std::out_of_range when there
     // is no index at `position`.
     RtInternalIdentifier withIndex(std::size_t position, std::int32_t value) const;
     RtInternalIdentifier* clone() const { return new RtInternalIdentifier(*this); }

@@ -262,7 +262,6 @@ public:
     RtDataStore* getStore() const { return store; }
     ValidationLogger* getLogger() const { return logger; }
     ValidationLogger::TimePoint startTime() const;
-    const boost::posix_time::ptime& getNow() const { return now; }
 
 protected:
     const IMetaDataValidierung* metadata;

@@ -1,4 +1,4 @@
-// The index specification of an RtInternalIdentifier: none, another identifier (owned, deep-copied) or a
+// The index spec of an RtInternalIdentifier: none, another identifier (owned, deep-copied) or a
 // template name.
 //
 // Ordered by kind, then (kind 1) by identifier, an absent one first, then by name. Two specs of kind 1
@@ -33,7 +33,7 @@ public:
 
     std::int32_t getKind() const { return kind; }
     const std::string& getName() const { return name; }
-    // Null unless the spec is of kind 1 and was built from an identifier.
+    // Null unless its index spec is of kind 1 and was built from an identifier.
     const RtInternalIdentifier* getIdentifier() const { return identifier.get(); }
     bool isNone() const { return kind == kNone; }
     bool isIdentifier() const { return kind == kIdentifier; }

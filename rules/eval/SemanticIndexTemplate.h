@@ -1,5 +1,5 @@
 // A template of generated rule code: empty, defined by a TemplateDefinition, or defined by an index
-// specification alone (a group named by a template name or by an identifier). Used as the parent template
+// index spec alone (a group named by a template name or by an identifier). Used as the parent template
 // that tells in which group a field is meant.
 #pragma once
 
@@ -30,7 +30,7 @@ public:
     // Kind 2 with a name spec of `name`.
     static SemanticIndexTemplate fromName(std::string name);
     // None: empty; a name spec: kind 2; an identifier spec: kind 1 with the definition made from the
-    // identifier (empty when the spec holds no identifier).
+    // identifier (empty when its index spec holds no identifier).
     static SemanticIndexTemplate fromSpec(const SemanticIndexSpec& spec);
 
     void swap(SemanticIndexTemplate& other) noexcept;
@@ -39,7 +39,7 @@ public:
     const SemanticIndexSpec& getSpec() const { return spec; }
     const TemplateDefinition& getDefinition() const { return definition; }
 
-    // The index specification this template gives the fields it encloses: kind 2 its spec; kind 1 with a
+    // The index spec this template gives the fields it encloses: kind 2 its spec; kind 1 with a
     // state that is not empty the identifier resolved from its definition; none otherwise.
     SemanticIndexSpec specFor(const IterationState& state) const;
 

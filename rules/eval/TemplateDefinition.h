@@ -1,4 +1,4 @@
-// What a template says about the field it names: the field path, the layer specification of the USB layer
+// What a template says about the field it names: the field path, the layer description of the USB layer
 // and of each repetition layer, the group it is meant in (a parent template), a table column and how it is
 // resolved. Definitions are values; the controller keys ordered maps by them.
 #pragma once

@@ -54,7 +54,7 @@ public:
     InstanceIterator instances() const;
     // The identifier of the first combination (of the starts when there is none).
     RtInternalIdentifier firstIdentifier() const;
-    // The identifier of one combination of this iteration, with the spec its parent template gives.
+    // The identifier of one combination of this iteration, with the index spec its parent template gives.
     RtInternalIdentifier identifierAt(const IterationState& combination) const;
 
     const IterationRanges& getRanges() const { return *ranges; }

@@ -38,7 +38,8 @@ FormatDefinitionString::FormatDefinitionString(const StringBeschreibung* b)
     anzeigeMaxLaenge = b->anzeigeMaxLaenge;
     zeilenumbruchErlaubt = b->zeilenumbruchErlaubt;
     keineKonvertierung = b->keineKonvertierung;
-    minLaengeMeta = minLaenge == -1 ? 1 : minLaenge;
+    // No minimum is reported as the long 1; every other minimum as the int it is.
+    minLaengeMeta = minLaenge == -1 ? boost::any(1L) : boost::any(minLaenge);
     maxLaengeMeta = maxLaenge;
     if (!fehlertext.empty()) {
         fehlertextMeta = fehlertext;

@@ -39,9 +39,10 @@ public:
     // The pattern of a plain string is compiled at the first check; one that does not compile makes every
     // check throw std::runtime_error "Pattern <pattern> nicht valide".
     int pruefe(FormalCheckContext& ctx, const IMetaDataValidierung* metadaten) const override;
-    // "MinLaenge", "MaxLaenge" (int), "Feldtyp", "Fehlertext" (text), "EnumerationWerte",
-    // "EnumerationOberflaechenwerte" (std::vector<std::string>), "EnumerationCategoryValues" (Kategorien), and
-    // "SValue" (text) of a closed enumeration that has one; a value the kind does not set is empty.
+    // "MinLaenge", "MaxLaenge" (int; a plain string without minimum gives "MinLaenge" as the long 1), "Feldtyp",
+    // "Fehlertext" (text), "EnumerationWerte", "EnumerationOberflaechenwerte" (std::vector<std::string>),
+    // "EnumerationCategoryValues" (Kategorien), and "SValue" (text) of a closed enumeration that has one; a value
+    // the kind does not set is empty.
     const boost::any* getMetaWert(const std::string& key) const override;
     int getTyp() const override { return TYP_STRING; }
     // Between value and display text when the settings convert enumerations; otherwise, and for a value

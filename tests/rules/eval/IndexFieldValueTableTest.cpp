@@ -3,6 +3,7 @@
 #include "rules/eval/IndexFieldValueTable.h"
 
 #include "KleineRegelmenge.h"
+#include "tests/rules/fixture/Regelmenge.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ RtInternalIdentifier kindNr(std::vector<std::int32_t> indices)
 
 TEST(IndexFieldValueTable, FindsTheGroupInstanceByValue)
 {
-    KleineRegelmenge regeln;
+    fixture::Regelmenge regelmenge;
+    IMetaDataValidierung& regeln = regelmenge.validierung();
     IndexFieldValueTable tabelle(regeln);
     tabelle.registerValue(kindNr({1, 3, 1}), "Alma");
     tabelle.registerValue(kindNr({1, 5, 1}), "Bert");
@@ -45,7 +47,8 @@ TEST(IndexFieldValueTable, FindsTheGroupInstanceByValue)
 
 TEST(IndexFieldValueTable, LaterInstanceWithTheSameValueWins)
 {
-    KleineRegelmenge regeln;
+    fixture::Regelmenge regelmenge;
+    IMetaDataValidierung& regeln = regelmenge.validierung();
     IndexFieldValueTable tabelle(regeln);
     tabelle.registerValue(kindNr({1, 3, 1}), "Alma");
     tabelle.registerValue(kindNr({1, 4, 1}), "Alma");
@@ -54,7 +57,8 @@ TEST(IndexFieldValueTable, LaterInstanceWithTheSameValueWins)
 
 TEST(IndexFieldValueTable, ValuesOfOtherFieldsAreNotRecorded)
 {
-    KleineRegelmenge regeln;
+    fixture::Regelmenge regelmenge;
+    IMetaDataValidierung& regeln = regelmenge.validierung();
     IndexFieldValueTable tabelle(regeln);
     tabelle.registerValue(RtInternalIdentifier("KindVorname", {1, 3, 1}, IndexCode::None), "Alma");
     EXPECT_EQ(tabelle.findValues("/Hof/Kind", {1}), nullptr);
@@ -63,7 +67,8 @@ TEST(IndexFieldValueTable, ValuesOfOtherFieldsAreNotRecorded)
 
 TEST(IndexFieldValueTable, IdentifiersTooShortForAStepAreSkipped)
 {
-    KleineRegelmenge regeln;
+    fixture::Regelmenge regelmenge;
+    IMetaDataValidierung& regeln = regelmenge.validierung();
     IndexFieldValueTable tabelle(regeln);
     tabelle.registerValue(kindNr({3}), "Alma");
     tabelle.registerValue(kindNr({}), "Bert");
@@ -75,7 +80,8 @@ TEST(IndexFieldValueTable, IdentifiersTooShortForAStepAreSkipped)
 
 TEST(IndexFieldValueTable, RecordsGroupPrefixesPerName)
 {
-    KleineRegelmenge regeln;
+    fixture::Regelmenge regelmenge;
+    IMetaDataValidierung& regeln = regelmenge.validierung();
     IndexFieldValueTable tabelle(regeln);
     tabelle.registriereIdentifier(kindNr({2, 3, 1}));
     EXPECT_TRUE(tabelle.hatPraefix("KindNr", {2}));

@@ -2,8 +2,11 @@
 // a table of rows, the group "/Hof/Kind" told apart by its index field "/Hof/Kind/Nr" and the group "/Hof/Tier"
 // told apart by the kind of animal "/Hof/Tier/Art", an enumeration with a default value. Fields are known by
 // unique names that differ from their paths. Tests add fields and containers or change flags as they need;
-// every metadata query the store should not make raises std::logic_error, which fails the test. Free of the test
-// framework, so that the benchmarks can use it too.
+// every metadata query the store should not make raises std::logic_error, which fails the test.
+// The tests run on the shared rule set (tests/rules/fixture) wherever it serves; this one is kept for what that
+// rule set is not: without USB index fields or without index fields, with an index field that has a default
+// value, a number format or a sibling index field, with groups at the top or two layers deep, with a form
+// without USB numbers beside USB forms, and counting the store's metadata queries.
 #pragma once
 
 #include "TestFormate.h"

@@ -1,11 +1,11 @@
 // Several templates walked under one outer iteration, against a small data store.
 #include "rules/eval/MultiTemplateIteration.h"
 
-#include "KleineRegelmenge.h"
 #include "rules/eval/IterationState.h"
 #include "rules/eval/RtDataStore.h"
 #include "rules/eval/SemanticIndexTemplateBuilder.h"
 #include "rules/eval/TemplateText.h"
+#include "tests/rules/fixture/Regelmenge.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@ namespace ravlinrules_52_0 {
 namespace {
 
 using Indices = std::vector<std::int32_t>;
-using testing::KleineRegelmenge;
 
 TemplateDefinition definition(const std::string& text)
 {
@@ -83,7 +82,8 @@ TEST(MultiTemplateIterationTest, TemplateWithFewerLayersThanTheOuterIsRejected)
 
 TEST(MultiTemplateIterationTest, LimitClipsOuterAndInnerLayersToTheStore)
 {
-    KleineRegelmenge regeln;
+    fixture::Regelmenge regelmenge;
+    IMetaDataValidierung& regeln = regelmenge.validierung();
     RtDataStore store(regeln, nullptr, nullptr);
     for (const auto& [index, row] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 3}}) {
         const RtInternalIdentifier identifier("Posten", {index, row}, 1);

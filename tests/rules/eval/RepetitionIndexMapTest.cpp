@@ -2,6 +2,7 @@
 #include "rules/eval/RepetitionIndexMap.h"
 
 #include "KleineRegelmenge.h"
+#include "tests/rules/fixture/Regelmenge.h"
 
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
@@ -70,18 +71,13 @@ TEST(RepetitionIndexMap, CopiesASetWithNumberedUsbs)
 
 class MitUsbIndexfeld : public ::testing::Test {
 protected:
-    MitUsbIndexfeld()
-    {
-        regeln.feld({"/Hof/Nummer", "HofNummer", {1, 1}, false, false, 3});
-        regeln.usbFeldnamen = {"HofNummer"};
-    }
-
     RtInternalIdentifier nummernfeld(std::int32_t usb, std::int32_t formIndex = 1)
     {
-        return RtInternalIdentifier("HofNummer", {formIndex, 1}, usb);
+        return RtInternalIdentifier("Hofnummer", {formIndex, 1}, usb);
     }
 
-    KleineRegelmenge regeln;
+    fixture::Regelmenge regelmenge;
+    IMetaDataValidierung& regeln = regelmenge.validierung();
 };
 
 TEST_F(MitUsbIndexfeld, NumbersTheFieldValuesPerFormAndFirstIndex)
@@ -96,7 +92,7 @@ TEST_F(MitUsbIndexfeld, NumbersTheFieldValuesPerFormAndFirstIndex)
     EXPECT_EQ(map.usbFuerNummer(posten(2)), 2);
     EXPECT_EQ(map.wertText(2), "41");
     EXPECT_FALSE(map.hatKonflikt());
-    EXPECT_TRUE(map.istUsbIndexfeld("HofNummer"));
+    EXPECT_TRUE(map.istUsbIndexfeld("Hofnummer"));
     EXPECT_FALSE(map.istUsbIndexfeld("Posten"));
 }
 

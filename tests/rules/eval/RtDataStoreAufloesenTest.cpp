@@ -2,7 +2,7 @@
 // the index-field values of group layers.
 #include "rules/eval/RtDataStore.h"
 
-#include "KleineRegelmenge.h"
+#include "MetadatenVon.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@ namespace ravlinrules_52_0 {
 namespace {
 
 using testing::KleineRegelmenge;
+using testing::metadaten;
 
 RtInternalIdentifier mitName(const std::string& name, std::vector<std::int32_t> indices, const std::string& gesucht,
                              std::int32_t usb = IndexCode::None)
@@ -18,9 +19,10 @@ RtInternalIdentifier mitName(const std::string& name, std::vector<std::int32_t> 
 }
 
 // Two children of farm 1 told apart by their number field: "Alma" in group instance 1, "Bert" in 2.
-class RtDataStoreAufloesen : public ::testing::Test {
+template <typename Regeln>
+class AufloesenMit : public ::testing::Test {
 protected:
-    RtDataStoreAufloesen()
+    AufloesenMit()
     {
         kind(1, "Alma", "Alma Rendel");
         kind(2, "Bert", "Bert Rendel");
@@ -37,9 +39,13 @@ protected:
         store.registriereExtern(name);
     }
 
-    KleineRegelmenge regeln;
-    RtDataStore store{regeln, nullptr, nullptr};
+    Regeln regeln;
+    RtDataStore store{metadaten(regeln), nullptr, nullptr};
 };
+
+using RtDataStoreAufloesen = AufloesenMit<fixture::Regelmenge>;
+// Top-level groups and groups two layers deep, which the shared rule set does not have.
+using RtDataStoreAufloesenErweitert = AufloesenMit<KleineRegelmenge>;
 
 TEST_F(RtDataStoreAufloesen, ReplacesTheGroupLayerByTheInstanceCarryingTheValue)
 {
@@ -141,7 +147,7 @@ TEST_F(RtDataStoreAufloesen, GroupInstancesOfAUsbFormExist)
     EXPECT_FALSE(store.existiert(mitName("KindVorname", {1, -4, 1}, "Dora", 3), false));
 }
 
-TEST_F(RtDataStoreAufloesen, TopLevelGroupInstanceIsFoundByValue)
+TEST_F(RtDataStoreAufloesenErweitert, TopLevelGroupInstanceIsFoundByValue)
 {
     regeln.container("/Tier", {"/Tier/Name"});
     regeln.feld({"/Tier/Name", "TierName", {5, 1}, true});
@@ -157,7 +163,28 @@ TEST_F(RtDataStoreAufloesen, UniqueNameOfTheFirstIndexField)
     EXPECT_EQ(store.getUniqueNameDesIndexfelds("/Hof"), "");
 }
 
-TEST_F(RtDataStoreAufloesen, GroupLayerValuesUnderTheCurrentIndices)
+TEST_F(RtDataStoreAufloesen, GroupLayerValuesOfTheCurrentFarm)
+{
+    // The farm form repeats: the children of farm 2 are listed apart from those of farm 1.
+    store.registriereWert({"KindNr", {2, 4, 1}, IndexCode::None}, "3", "3");
+    struct Fall {
+        std::vector<std::int32_t> aktuell;
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {{-2, 1, -4, 1}, {"Alma", "Bert"}},
+        {{-2, 2, -4, 1}, {"3"}},
+        {{-2, 3, -4, 1}, {}},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(store.werteDerIndexfelder({"KindNr"}, fall.aktuell), fall.erwartet)
+            << ::testing::PrintToString(fall.aktuell);
+    }
+    // A field outside any group has no group values.
+    EXPECT_TRUE(store.werteDerIndexfelder({"Posten"}, {-2, 1, 1}).empty());
+}
+
+TEST_F(RtDataStoreAufloesenErweitert, GroupLayerValuesUnderTheCurrentIndices)
 {
     // A deeper group: boxes in the stables of a farm, told apart by their number.
     regeln.container("/Hof/Stall").container("/Hof/Stall/Box", {"/Hof/Stall/Box/Nr"});

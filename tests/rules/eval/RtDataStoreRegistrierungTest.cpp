@@ -3,6 +3,7 @@
 #include "rules/eval/RtDataStore.h"
 
 #include "KleineRegelmenge.h"
+#include "tests/rules/fixture/Regelmenge.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ using testing::KleineRegelmenge;
 
 class RtDataStoreRegistrierung : public ::testing::Test {
 protected:
-    KleineRegelmenge regeln;
+    fixture::Regelmenge regelmenge;
+    IMetaDataValidierung& regeln = regelmenge.validierung();
     RtDataStore store{regeln, nullptr, nullptr};
 };
 
@@ -147,6 +149,8 @@ TEST_F(RtDataStoreRegistrierung, InstancesAndValuesOfOneIdentifierAreKnownApart)
 TEST_F(RtDataStoreRegistrierung, InstancesBringTheirEnclosingContainers)
 {
     store.registriereInstanz(RtInternalIdentifier("KindVorname", {1, 2, 1}, 1));
+    // The store has no repetitions of its own: its instance is that of its farm.
+    store.registriereInstanz(RtInternalIdentifier("Lagermenge", {2, 3}, 1));
     struct Fall {
         RtInternalIdentifier identifier;
         bool ohneVorfahren;
@@ -159,6 +163,9 @@ TEST_F(RtDataStoreRegistrierung, InstancesBringTheirEnclosingContainers)
         {{"/Hof/Kind", {1, 3}, 1}, false, false},
         {{"/Hof/Kind", {1, 2}, 2}, false, false},
         {{"KindVorname", {1, 2, 2}, 1}, false, false},
+        {{"/Hof/Lager", {2}, 1}, false, true},
+        {{"/Hof", {2}, 1}, false, true},
+        {{"/Hof/Lager", {1}, 1}, false, false},
     };
     for (const Fall& fall : faelle) {
         EXPECT_EQ(store.existiertEinfach(fall.identifier, false), fall.ohneVorfahren) << fall.identifier.getName();
@@ -166,10 +173,13 @@ TEST_F(RtDataStoreRegistrierung, InstancesBringTheirEnclosingContainers)
     }
 }
 
-TEST_F(RtDataStoreRegistrierung, InstanceCountFollowsTheHighestUsbOfUsbForms)
+// The shared rule set numbers its farms by an index field, so the case without one runs on the small one.
+TEST(RtDataStoreOhneUsbIndexfeld, InstanceCountFollowsTheHighestUsbOfUsbForms)
 {
-    store.registriere(RtInternalIdentifier("Posten", {1, 1}, 2));
-    EXPECT_EQ(store.getInstanzanzahl(), 2);
+    KleineRegelmenge regeln;
+    RtDataStore ohneUsbIndexfeld(regeln, nullptr, nullptr);
+    ohneUsbIndexfeld.registriere(RtInternalIdentifier("Posten", {1, 1}, 2));
+    EXPECT_EQ(ohneUsbIndexfeld.getInstanzanzahl(), 2);
 
     regeln.feld({"/Anlage/Text", "AnlageText", {1, 1}});
     RtDataStore ohneUsbFelder(regeln, nullptr, nullptr);
@@ -179,13 +189,10 @@ TEST_F(RtDataStoreRegistrierung, InstanceCountFollowsTheHighestUsbOfUsbForms)
 
 TEST_F(RtDataStoreRegistrierung, InstanceCountWithUsbIndexFieldsIsTheNumberOfValues)
 {
-    regeln.feld({"/Hof/Nummer", "HofNummer", {1, 1}, false, false, 3});
-    regeln.usbFeldnamen = {"HofNummer"};
-    RtDataStore mitUsbIndexfeld(regeln, nullptr, nullptr);
-    mitUsbIndexfeld.getWiederholungen().registriereUsbWert(RtInternalIdentifier("HofNummer", {1, 1}, 5), "40");
-    mitUsbIndexfeld.getWiederholungen().registriereUsbWert(RtInternalIdentifier("HofNummer", {1, 1}, 9), "41");
-    mitUsbIndexfeld.registriere(RtInternalIdentifier("Posten", {1, 1}, 9));
-    EXPECT_EQ(mitUsbIndexfeld.getInstanzanzahl(), 2);
+    store.getWiederholungen().registriereUsbWert(RtInternalIdentifier("Hofnummer", {1, 1}, 5), "40");
+    store.getWiederholungen().registriereUsbWert(RtInternalIdentifier("Hofnummer", {1, 1}, 9), "41");
+    store.registriere(RtInternalIdentifier("Posten", {1, 1}, 9));
+    EXPECT_EQ(store.getInstanzanzahl(), 2);
 }
 
 TEST_F(RtDataStoreRegistrierung, ExternalInstancesCarryTheDataSetsUsb)
@@ -202,8 +209,10 @@ TEST_F(RtDataStoreRegistrierung, ExternalInstancesCarryTheDataSetsUsb)
     EXPECT_FALSE(store.hatGruppenpraefix(RtInternalIdentifier("Posten", {1, 3}, 2)));
 }
 
-TEST_F(RtDataStoreRegistrierung, RenumberingRegistersExternalInstancesUnderConsecutiveUsbs)
+TEST(RtDataStoreOhneUsbIndexfeld, RenumberingRegistersExternalInstancesUnderConsecutiveUsbs)
 {
+    KleineRegelmenge regeln;
+    RtDataStore store(regeln, nullptr, nullptr);
     store.registriereExtern(RtExternalIdentifier("/Hof/Posten", {1, 2}, 50));
     store.registriereExtern(RtExternalIdentifier("/Hof/Posten", {1, 1}, 40));
     store.registriereExtern(RtExternalIdentifier("/Hof/Kind/Nr", {2, 3, 1}, 50));
@@ -215,6 +224,26 @@ TEST_F(RtDataStoreRegistrierung, RenumberingRegistersExternalInstancesUnderConse
     EXPECT_TRUE(store.hatGruppenpraefix(RtInternalIdentifier("KindNr", {2, 1, 1}, 1)));
     EXPECT_TRUE(store.existiertEinfach(RtInternalIdentifier("/Hof", {1}, 2), true));
     EXPECT_EQ(store.zuExtern(RtInternalIdentifier("Posten", {1, 1}, 2)), RtExternalIdentifier("/Hof/Posten", {1, 1}, 40));
+}
+
+TEST_F(RtDataStoreRegistrierung, RenumberingFollowsTheFarmNumbersPerFirstIndex)
+{
+    // Farm numbers: 7 and 8 in the first farm row of the data set (USBs 40 and 50), 9 in the second (USB 50).
+    RepetitionIndexMap& wiederholungen = store.getWiederholungen();
+    wiederholungen.registriereUsbWert(RtInternalIdentifier("Hofnummer", {1, 1}, 40), "7");
+    wiederholungen.registriereUsbWert(RtInternalIdentifier("Hofnummer", {1, 1}, 50), "8");
+    wiederholungen.registriereUsbWert(RtInternalIdentifier("Hofnummer", {2, 1}, 50), "9");
+    store.registriereExtern(RtExternalIdentifier("/Hof/Posten", {1, 2}, 50));
+    store.registriereExtern(RtExternalIdentifier("/Hof/Posten", {1, 1}, 40));
+    store.registriereExtern(RtExternalIdentifier("/Hof/Kind/Nr", {2, 3, 1}, 50));
+    store.nummeriereNeu();
+    const std::set<RtInternalIdentifier> erwartet{
+        {"Posten", {1, 2}, 2}, {"Posten", {1, 1}, 1}, {"KindNr", {2, 3, 1}, 3}};
+    EXPECT_EQ(store.getInstanzen(), erwartet);
+    EXPECT_FALSE(wiederholungen.hatKonflikt());
+    EXPECT_EQ(store.zuExtern(RtInternalIdentifier("Posten", {1, 2}, 2)), RtExternalIdentifier("/Hof/Posten", {1, 2}, 50));
+    EXPECT_EQ(store.zuExtern(RtInternalIdentifier("KindNr", {2, 3, 1}, 3)),
+              RtExternalIdentifier("/Hof/Kind/Nr", {2, 3, 1}, 50));
 }
 
 TEST_F(RtDataStoreRegistrierung, ExternalInstancesByNameKeepTheFirst)

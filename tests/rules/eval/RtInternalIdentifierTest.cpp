@@ -90,12 +90,12 @@ TEST(RtInternalIdentifierTest, OrdersByNameLengthBeforeAnythingElse)
         Id("AB", {}, 9),          // longer name, fewer indices
         Id("ZZ", {}, 9),
         Id("ZZ", {1}, -2, byName, ""), // more indices
-        Id("AA", {1}, 1),         // a larger USB (signed) before the name's bytes and the spec
+        Id("AA", {1}, 1),         // a larger USB (signed) before the name's bytes and its index spec
         Id("AA", {-4, 0}, 1),
         Id("AA", {1, 0}, 1),      // the indices, signed, before the name's bytes
         Id("ZZ", {1, 0}, 1),
         Id("\xc3\xa4", {1, 0}, 1), // unsigned bytes: 0xc3 after 'Z'
-        Id("\xc3\xa4", {1, 0}, 1, byName, ""), // the spec last
+        Id("\xc3\xa4", {1, 0}, 1, byName, ""), // its index spec last
     };
     for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
         SCOPED_TRACE(i);
@@ -167,7 +167,7 @@ TEST(RtInternalIdentifierTest, MatchesTreatsZeroAsWildcard)
         {Id("Betrag", {}, 0), Id("Betrag", {1}, 2), false},
         // A candidate's 0 is no wildcard.
         {Id("Betrag", {1}, 1), Id("Betrag", {0}, 0), false},
-        // The spec and column of either side take no part.
+        // The index spec and column of either side take no part.
         {Id("Betrag", {1}, 1, SemanticIndexSpec("Zeilen"), "x"), Id("Betrag", {1}, 1), true},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {

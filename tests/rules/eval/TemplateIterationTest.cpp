@@ -2,7 +2,7 @@
 // they yield.
 #include "rules/eval/TemplateIteration.h"
 
-#include "KleineRegelmenge.h"
+#include "MetadatenVon.h"
 #include "rules/eval/InstanceIterator.h"
 #include "rules/eval/IterationRanges.h"
 #include "rules/eval/LayerIteration.h"
@@ -26,6 +26,7 @@ namespace {
 using Builder = SemanticIndexTemplateBuilder;
 using Indices = std::vector<std::int32_t>;
 using testing::KleineRegelmenge;
+using testing::metadaten;
 
 std::vector<RtInternalIdentifier> instancesOf(const TemplateIteration& iteration)
 {
@@ -46,7 +47,8 @@ std::vector<Indices> layersOf(const std::vector<RtInternalIdentifier>& identifie
     return layers;
 }
 
-class TemplateIterationTest : public ::testing::Test {
+template <typename Regeln>
+class IterationOver : public ::testing::Test {
 protected:
     void stored(const std::string& name, Indices indices, std::int32_t usb)
     {
@@ -55,9 +57,13 @@ protected:
         store.registriereInstanz(identifier);
     }
 
-    KleineRegelmenge regeln;
-    RtDataStore store{regeln, nullptr, nullptr};
+    Regeln regeln;
+    RtDataStore store{metadaten(regeln), nullptr, nullptr};
 };
+
+using TemplateIterationTest = IterationOver<fixture::Regelmenge>;
+// Groups two layers deep, which the shared rule set does not have.
+using TemplateIterationDeepGroups = IterationOver<KleineRegelmenge>;
 
 TEST_F(TemplateIterationTest, RelativeTemplatesClipTheirRowByTheHighestLastIndex)
 {
@@ -112,17 +118,16 @@ TEST_F(TemplateIterationTest, UsbAndLastLayerLimits)
 
 TEST_F(TemplateIterationTest, ShorterTableIsWalkedToTheLongestTablesLastRow)
 {
-    regeln.feld({"/Hof/Notiz", "Notiz", {1, 20}, false, false, 3});
     for (std::int32_t row = 1; row <= 5; ++row) {
         stored("Posten", {1, row}, 1);
     }
-    stored("Notiz", {1, 1}, 1);
-    stored("Notiz", {1, 2}, 1);
+    stored("Lagermenge", {1, 1}, 1);
+    stored("Lagermenge", {1, 2}, 1);
 
     // An aggregation over the notes: the rows are clipped at 5, the highest last index of any field, not at
     // the notes' own 2, so the walk meets three rows that do not exist.
     TemplateIteration notes(
-        Builder().setName("Notiz").setUsbLayer(1).addLayer(1).addLayer(1, 20).setRelative(true).build());
+        Builder().setName("Lagermenge").setUsbLayer(1).addLayer(1).addLayer(1, 20).setRelative(true).build());
     notes.limitLayers(store, 0);
     const std::vector<RtInternalIdentifier> rows = instancesOf(notes);
     ASSERT_EQ(5u, rows.size());
@@ -238,7 +243,7 @@ TEST_F(TemplateIterationTest, CopiesOwnTheirRanges)
 }
 
 // Group layers whose values come from the index fields of the store.
-TEST_F(TemplateIterationTest, GroupValuesComeFromTheIndexFieldsUnderTheCurrentIndices)
+TEST_F(TemplateIterationDeepGroups, GroupValuesComeFromTheIndexFieldsUnderTheCurrentIndices)
 {
     regeln.container("/Hof/Stall").container("/Hof/Stall/Box", {"/Hof/Stall/Box/Nr"});
     regeln.feld({"/Hof/Stall/Box/Nr", "BoxNr", {1, 4, 6, 1}, true});
@@ -265,6 +270,32 @@ TEST_F(TemplateIterationTest, GroupValuesComeFromTheIndexFieldsUnderTheCurrentIn
     const RtInternalIdentifier reference = boxes.firstIdentifier();
     EXPECT_EQ((Indices{1, 2, -4, 1}), reference.getIndices());
     EXPECT_EQ("B3", store.getWert(reference));
+}
+
+TEST_F(TemplateIterationTest, GroupLayerOverSparseFarmsWithAndWithoutPruning)
+{
+    // Children of farm 2 only; farm 1 has none.
+    for (const auto& [kind, nummer] : {std::pair{2, "1"}, {5, "3"}}) {
+        const RtInternalIdentifier identifier("KindNr", {2, kind, 1}, IndexCode::None);
+        store.registriereWert(identifier, nummer, nummer);
+        store.registriereInstanz(identifier);
+    }
+    // Layers: USB, farm 1-2, the children's group, row.
+    for (const bool pruned : {false, true}) {
+        const IterationRanges ranges({-2, 1, -6, 1}, {-2, 2, -6, 1}, pruned ? &store.getPraefixIndex() : nullptr,
+                                     {"KindNr"}, &store);
+        LayerIteration iteration(ranges);
+        std::vector<std::pair<std::int32_t, std::string>> visited;
+        while (iteration.hasNext()) {
+            const IterationState state = iteration.next();
+            visited.emplace_back(state.getIndex(1), state.getTemplateName());
+        }
+        EXPECT_EQ((std::vector<std::pair<std::int32_t, std::string>>{{2, "1"}, {2, "3"}}), visited) << pruned;
+    }
+    TemplateIteration kinder(parseTemplate("KindNr@-2@2@-6@1").getDefinition(), IterationState({}, "3"));
+    const RtInternalIdentifier reference = kinder.firstIdentifier();
+    EXPECT_EQ((Indices{2, -4, 1}), reference.getIndices());
+    EXPECT_EQ("3", store.getWert(reference));
 }
 
 TEST_F(TemplateIterationTest, ResolvedGroupReferenceIsLookedUpThroughTheIndexFieldValues)

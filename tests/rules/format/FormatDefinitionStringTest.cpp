@@ -177,8 +177,9 @@ TEST(FormatDefinitionStringTest, PropertiesOfEachKind)
 {
     const FormatDefinitionString string(&HOECHSTENS_3);
     EXPECT_EQ("String", boost::any_cast<std::string>(*string.getMetaWert("Feldtyp")));
-    // A minimum of -1 is reported as 1.
-    EXPECT_EQ(1, boost::any_cast<int>(*string.getMetaWert("MinLaenge")));
+    // A minimum of -1 is reported as the long 1, not as an int.
+    EXPECT_EQ(1L, boost::any_cast<long>(*string.getMetaWert("MinLaenge")));
+    EXPECT_EQ(nullptr, boost::any_cast<int>(string.getMetaWert("MinLaenge")));
     EXPECT_EQ(3, boost::any_cast<int>(*string.getMetaWert("MaxLaenge")));
     EXPECT_TRUE(string.getMetaWert("Fehlertext")->empty());
     EXPECT_TRUE(string.getMetaWert("EnumerationWerte")->empty());

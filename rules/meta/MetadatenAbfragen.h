@@ -23,8 +23,8 @@ bool isEXMLRootGroupLevelAsRoot(const IMetaDatenartVZApp& datenart);
 
 bool isTransientField(const IMetaFeld& feld);
 
-// The field's maximum index in repetition layer `ebene` (from 0); std::out_of_range for a layer outside
-// its "MaxIndices".
+// The field's maximum index in repetition layer `ebene` (from 0); std::out_of_range "invalid vector
+// subscript" for a layer outside its "MaxIndices".
 long getMaxIndex(const std::string& feldname, int ebene, const IMetaDataValidierung& metadaten);
 // The largest USB number of the field's form, -2 when none is recorded; a text beginning with '/' is a path.
 int getMaxUsb(const std::string& feldname, const IMetaDataValidierung& metadaten);

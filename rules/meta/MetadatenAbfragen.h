@@ -1,7 +1,7 @@
 // Single properties of the metadata read through the metadata interfaces; texts come back by value.
 // Unknown names raise what the interfaces raise, a property of another type boost::bad_any_cast.
 //
-//   getMaxIndex("KindVorname", 1, view) == 9     (its "MaxIndices" {3, 9, 1} at position 1)
+//   getMaxIndex("KindVorname", 1, view) == 9     (its "MaxIndices" {2, 9, 1} at position 1)
 //   getMaxIndex("KindVorname", 3, view)          // throws std::out_of_range
 //   getMaxUsb("/Hof/Name", view) == getMaxUsbNummer of the field's unique name
 #pragma once

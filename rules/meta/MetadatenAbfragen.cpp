@@ -4,7 +4,6 @@
 
 #include <boost/any.hpp>
 
-#include "rules/ToString.h"
 #include "rules/format/FormatDefinitionString.h"
 #include "rules/meta/IMetaDataValidierung.h"
 #include "rules/meta/IMetaDatenartVZApp.h"
@@ -60,7 +59,8 @@ long getMaxIndex(const std::string& feldname, int ebene, const IMetaDataValidier
 {
     const std::vector<long>& maxIndices = metadaten.getMaxIndices(feldname);
     if (ebene < 0 || static_cast<std::size_t>(ebene) >= maxIndices.size()) {
-        throw std::out_of_range("Feld <" + feldname + "> hat keine Wiederholungsebene " + toString(ebene));
+        // The text of every out-of-range position in a list of this runtime.
+        throw std::out_of_range("invalid vector subscript");
     }
     return maxIndices[static_cast<std::size_t>(ebene)];
 }

@@ -1,7 +1,7 @@
 // Single properties of the metadata read through the metadata interfaces; texts come back by value.
 // Unknown names raise what the interfaces raise, a property of another type boost::bad_any_cast.
 //
-//   getMaxIndex("KindVorname", 1, view) == 9     (its "MaxIndices" {3, 9, 1} at position 1)
+//   getMaxIndex("KindVorname", 1, view) == 9     (its "MaxIndices" {2, 9, 1} at position 1)
 //   getMaxIndex("KindVorname", 3, view)          // throws std::out_of_range
 //   getMaxUsb("/Hof/Name", view) == getMaxUsbNummer of the field's unique name
 #pragma once
@@ -23,8 +23,8 @@ bool isEXMLRootGroupLevelAsRoot(const IMetaDatenartVZApp& datenart);
 
 bool isTransientField(const IMetaFeld& feld);
 
-// The field's maximum index in repetition layer `ebene` (from 0); std::out_of_range for a layer outside
-// its "MaxIndices".
+// The field's maximum index in repetition layer `ebene` (from 0); std::out_of_range "invalid vector
+// subscript" for a layer outside its "MaxIndices".
 long getMaxIndex(const std::string& feldname, int ebene, const IMetaDataValidierung& metadaten);
 // The largest USB number of the field's form, -2 when none is recorded; a text beginning with '/' is a path.
 int getMaxUsb(const std::string& feldname, const IMetaDataValidierung& metadaten);

@@ -124,6 +124,54 @@ TEST(DateDifferenceTest, UnitsTable)
     }
 }
 
+// The month and year differences are the largest step count whose step from `from` does not pass `to`: for every
+// start day of two years (month ends and leap days included) and every target, the step by the difference stays
+// at or before the target and one step more passes it.
+TEST(DateDifferenceTest, DifferenceIsTheLargestStepNotPassingTheTarget)
+{
+    const ptime erster = zeit(1, 1, 2023);
+    for (int tag = 0; tag < 731; ++tag) {
+        const OXADate von(erster + boost::gregorian::days(tag), false, false);
+        for (int abstand = -800; abstand <= 800; abstand += 17) {
+            const OXADate bis(von.getTime() + boost::gregorian::days(abstand), false, false);
+            for (const int unit : {DateUnit::MONAT, DateUnit::JAHR}) {
+                const std::int64_t d = dateDifference(von, bis, unit).getValue().toLong();
+                const auto schritt = [&](std::int64_t n) {
+                    return addToDate(von, OXARationalNumber(RationalNumber(n), false, false, false, false), unit)
+                        .getTime();
+                };
+                if (abstand >= 0) {
+                    ASSERT_LE(schritt(d), bis.getTime()) << von.getTime() << " " << bis.getTime() << " " << unit;
+                    ASSERT_GT(schritt(d + 1), bis.getTime()) << von.getTime() << " " << bis.getTime() << " " << unit;
+                } else {
+                    ASSERT_EQ(d, -dateDifference(bis, von, unit).getValue().toLong());
+                }
+            }
+        }
+    }
+}
+
+// A step of n months from any day, measured back in months, is n; so is a step of n years forward. A year step
+// backwards need not measure back: 28.02.2024 minus 30 years is 28.02.1994, the last day of its February, and a
+// year step from there ends on 29.02.
+TEST(DateDifferenceTest, StepsMeasureBackToTheirCount)
+{
+    const ptime erster = zeit(1, 1, 2023);
+    for (int tag = 0; tag < 731; ++tag) {
+        const OXADate von(erster + boost::gregorian::days(tag), false, false);
+        for (int n = -30; n <= 30; ++n) {
+            for (const int unit : {DateUnit::MONAT, DateUnit::JAHR}) {
+                if (unit == DateUnit::JAHR && n < 0) {
+                    continue;
+                }
+                const OXADate bis = addToDate(von, OXARationalNumber(n, false, false, false, false), unit);
+                ASSERT_EQ(dateDifference(von, bis, unit).getValue().toLong(), n)
+                    << von.getTime() << " + " << n << " unit " << unit;
+            }
+        }
+    }
+}
+
 TEST(DateDifferenceTest, MissingAndEmptyDates)
 {
     const OXADate tag = datum(1, 1, 2024);

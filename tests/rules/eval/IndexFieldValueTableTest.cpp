@@ -3,6 +3,7 @@
 #include "rules/eval/IndexFieldValueTable.h"
 
 #include "KleineRegelmenge.h"
+#include "rules/format/IFormatDefinition.h"
 #include "tests/rules/fixture/Regelmenge.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,21 @@ TEST(IndexFieldValueTable, SingleGroupInstanceWithoutIndexValueYieldsItsIndexFie
     EXPECT_TRUE(tabelle.getIdentifiersWithValues().empty());
     tabelle.registerValue(tier("TierGewicht", {3, 1, 1}), "120");
     EXPECT_EQ(tabelle.getIdentifiersWithValues(), (std::set<RtInternalIdentifier>{tier("TierArt", {3, 1, 1})}));
+}
+
+TEST(IndexFieldValueTable, ChildNumberWithoutDefaultIsNotTakenOver)
+{
+    // The children's number is an enumeration without a default value: a lone child gets none.
+    fixture::Regelmenge regelmenge;
+    IndexFieldValueTable tabelle(regelmenge.validierung());
+    tabelle.registerValue(RtInternalIdentifier("KindVorname", {1, 2, 1}, IndexCode::None), "Alma");
+    tabelle.registerValue(RtInternalIdentifier("Menge", {1, 2, 3}, IndexCode::None), "40");
+    EXPECT_TRUE(tabelle.getIdentifiersWithValues().empty());
+    // The table reads a default as the text the field's format holds, as the enumeration of farm kinds does.
+    const std::string* standard = boost::any_cast<std::string>(
+        regelmenge.validierung().getFormatDefinition("Betriebsart")->getMetaWert(IMetaFeld::KEY_SValue));
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(*standard, "A");
 }
 
 TEST(IndexFieldValueTable, IndexFieldsThatNeedNoDefaultAreLeftOut)

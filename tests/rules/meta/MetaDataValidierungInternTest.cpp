@@ -10,8 +10,6 @@
 #include <boost/date_time/gregorian/gregorian.hpp>
 
 #include "../fixture/Regelmenge.h"
-#include "rules/errors/DefaultFehlerLookup.h"
-#include "rules/errors/RuntimeFormalErrorEnum.h"
 #include "rules/meta/IMetaDataValidierung.h"
 
 namespace ravlinrules_52_0 {
@@ -167,8 +165,8 @@ TEST_F(ValidierungTest, GivesTheFieldFormats)
 
 TEST_F(ValidierungTest, MandatoryFieldMessages)
 {
-    const std::string katalog = getFormalenFehlertext(PFLICHTFELD);
-    ASSERT_FALSE(katalog.empty());
+    // The catalogue's text with its placeholder in the runtime's form, filled in when the message is reported.
+    const std::string katalog = "'$<fieldName>$': Das Feld muss angegeben werden.";
     // An empty message of the row selects the catalogue's text.
     EXPECT_EQ(katalog, view.getPflichtfeldMeldung("HofName"));
     EXPECT_EQ("Bitte die Postleitzahl des Hofs angeben.", view.getPflichtfeldMeldung("/Hof/Postleitzahl"));

@@ -22,8 +22,14 @@ TEST_F(MetadatenAbfragenTest, MaxIndexPerLayer)
     EXPECT_EQ(2L, getMaxIndex("Menge", 0, view));
     EXPECT_EQ(9L, getMaxIndex("Menge", 1, view));
     EXPECT_EQ(4L, getMaxIndex("Menge", 2, view));
-    EXPECT_THROW(getMaxIndex("Menge", 3, view), std::out_of_range);
-    EXPECT_THROW(getMaxIndex("Menge", -1, view), std::out_of_range);
+    for (const int ebene : {3, -1}) {
+        try {
+            getMaxIndex("Menge", ebene, view);
+            ADD_FAILURE() << "no error for layer " << ebene;
+        } catch (const std::out_of_range& fehler) {
+            EXPECT_STREQ("invalid vector subscript", fehler.what());
+        }
+    }
     EXPECT_THROW(getMaxIndex("Spreu", 0, view), std::invalid_argument);
 }
 

@@ -31,6 +31,12 @@ done
 echo "== receiver transfer"
 "$host" receiver examples/valid-uzbescheid.xml
 
+echo "== predefined field types of the rules runtime (error id, error key, value; 0 means valid)"
+"$host" verify IBAN DE21210501704711081523 DE00210501704711081523
+"$host" verify BIC ZORBDEHHXXX ZORB
+"$host" verify EMail kaldo@weidenhof.de kaldo@weidenhof.nichtda
+"$host" verify --display Steuernummer 2812012345676
+
 mkdir -p out/live out/preview
 echo "== printing the valid samples (live mode into out/live, preview mode into out/preview)"
 for f in examples/valid-*.xml; do

@@ -4,7 +4,6 @@
 #include "rules/eval/RtInternalIdentifier.h"
 #include "rules/eval/TemplateResolution.h"
 
-#include <tuple>
 #include <utility>
 
 namespace ravlinrules_52_0 {
@@ -61,12 +60,12 @@ SemanticIndexSpec SemanticIndexTemplate::specFor(const IterationState& state) co
 
 bool SemanticIndexTemplate::operator<(const SemanticIndexTemplate& other) const
 {
-    return std::tie(kind, spec, definition) < std::tie(other.kind, other.spec, other.definition);
+    return compareTemplates(*this, other) < 0;
 }
 
 bool SemanticIndexTemplate::operator==(const SemanticIndexTemplate& other) const
 {
-    return std::tie(kind, spec, definition) == std::tie(other.kind, other.spec, other.definition);
+    return compareTemplates(*this, other) == 0;
 }
 
 } // namespace ravlinrules_52_0

@@ -23,10 +23,12 @@ int compare(const T& a, const T& b)
     return b < a ? 1 : 0;
 }
 
+int compareDefinitions(const TemplateDefinition& a, const TemplateDefinition& b);
+
 int compareParents(const SemanticIndexTemplate* a, const SemanticIndexTemplate* b)
 {
     if (a != nullptr && b != nullptr) {
-        return compare(*a, *b);
+        return compareTemplates(*a, *b);
     }
     return compare(a != nullptr, b != nullptr);
 }
@@ -62,6 +64,20 @@ bool anyRange(const LayerSpec& usbLayer, const std::vector<LayerSpec>& layers)
 }
 
 } // namespace
+
+// Each nesting level is compared once: comparing with < in both directions at every level would take time
+// exponential in the depth of nested parent templates.
+int compareTemplates(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b)
+{
+    int result = compare(a.getKind(), b.getKind());
+    if (result == 0) {
+        result = compare(a.getSpec(), b.getSpec());
+    }
+    if (result == 0) {
+        result = compareDefinitions(a.getDefinition(), b.getDefinition());
+    }
+    return result;
+}
 
 TemplateDefinition::TemplateDefinition() : usbLayer{IndexCode::None, IndexCode::None} {}
 

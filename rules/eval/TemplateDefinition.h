@@ -76,4 +76,7 @@ private:
 
 inline void swap(TemplateDefinition& a, TemplateDefinition& b) noexcept { a.swap(b); }
 
+// -1, 0 or 1 as a orders before, with or after b: by kind, then spec, then definition.
+int compareTemplates(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b);
+
 } // namespace ravlinrules_52_0

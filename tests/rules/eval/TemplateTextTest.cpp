@@ -164,5 +164,24 @@ TEST(TemplateTextTest, IndexLists)
     }
 }
 
+// Deeply nested parents are compared level by level once: comparing each level in both directions would
+// take time exponential in the depth.
+TEST(TemplateTextTest, DeeplyNestedTemplatesCompareInLinearTime)
+{
+    std::string tief = "/A@e";
+    std::string anders = "/A@e";
+    for (std::size_t ebene = 1; ebene < kMaxTemplateNesting; ++ebene) {
+        tief += "#/A@e";
+        anders += ebene + 1 == kMaxTemplateNesting ? "#/B@e" : "#/A@e";
+    }
+    const SemanticIndexTemplate a = parseTemplate(tief);
+    const SemanticIndexTemplate b = parseTemplate(anders);
+    EXPECT_TRUE(a == parseTemplate(tief));
+    EXPECT_FALSE(a < parseTemplate(tief));
+    EXPECT_TRUE(a < b);
+    EXPECT_FALSE(b < a);
+    EXPECT_TRUE(a != b);
+}
+
 } // namespace
 } // namespace ravlinrules_52_0

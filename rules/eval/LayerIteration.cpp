@@ -13,7 +13,9 @@ namespace ravlinrules_52_0 {
 
 LayerIteration::LayerIteration(const IterationRanges& ranges) : ranges(&ranges), current(ranges.getStarts())
 {
-    hasCurrent = advance(0, true);
+    // A layer that is empty whatever the others hold leaves no combination; found only by descending, it
+    // would cost every combination of the layers above it.
+    hasCurrent = !anyLayerAlwaysEmpty() && advance(0, true);
 }
 
 IterationState LayerIteration::next()
@@ -37,6 +39,19 @@ IterationState LayerIteration::first(const IterationRanges& ranges)
         starts[static_cast<std::size_t>(ranges.getGroupLayer())] = 1;
     }
     return IterationState(std::move(starts), std::string());
+}
+
+bool LayerIteration::anyLayerAlwaysEmpty() const
+{
+    for (std::size_t layer = 0; layer < ranges->size(); ++layer) {
+        const bool empty = static_cast<std::int32_t>(layer) == ranges->getGroupLayer()
+                               ? ranges->getTemplateName().empty() && ranges->getStore() == nullptr
+                               : ranges->getStarts()[layer] > ranges->getEnds()[layer];
+        if (empty) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool LayerIteration::advance(std::size_t layer, bool fresh)

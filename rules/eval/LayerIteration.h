@@ -31,6 +31,7 @@ public:
     static IterationState first(const IterationRanges& ranges);
 
 private:
+    bool anyLayerAlwaysEmpty() const;
     bool advance(std::size_t layer, bool fresh);
     bool advanceIndices(std::size_t layer, bool fresh);
     bool advanceValues(std::size_t layer, bool fresh);

@@ -68,6 +68,27 @@ TEST(LayerIterationTest, EmptyRangeYieldsNothingAndFirstFallsBackToTheStarts)
     EXPECT_EQ((Indices{2, 4}), LayerIteration::first(IterationRanges({2, 4}, {3, 9})).getIndices());
 }
 
+// Forty layers of three indices above a layer that can hold nothing: found by descending, that layer would
+// be tried 3^40 times.
+TEST(LayerIterationTest, LayerThatIsAlwaysEmptyEndsTheWalkAtOnce)
+{
+    Indices starts(40, 1);
+    Indices ends(40, 3);
+    starts.push_back(2);
+    ends.push_back(1);
+    EXPECT_TRUE(walk(IterationRanges(starts, ends)).empty());
+
+    // A group layer without a template name and without a store has no values to run over.
+    starts.back() = -6;
+    ends.back() = -6;
+    EXPECT_TRUE(walk(IterationRanges(starts, ends)).empty());
+    IterationRanges named(starts, ends);
+    named.setTemplateName("Gruppe");
+    LayerIteration iteration(named);
+    ASSERT_TRUE(iteration.hasNext());
+    EXPECT_EQ("Gruppe", iteration.next().getTemplateName());
+}
+
 TEST(LayerIterationTest, GroupLayerRunsOverTheTemplateName)
 {
     IterationRanges ranges({1, -6, 1}, {1, -6, 2});

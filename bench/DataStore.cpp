@@ -134,6 +134,13 @@ void BM_ExistiertGruppenbezug(benchmark::State& state)
 }
 BENCHMARK(BM_ExistiertGruppenbezug)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oLogN);
 
+// The bytes the heap hands out, the large blocks it maps on their own included.
+std::size_t belegteBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // Registering a value and its instance; bytes per instance as the heap grows while the store fills.
 void BM_Registrierung(benchmark::State& state)
 {
@@ -141,11 +148,11 @@ void BM_Registrierung(benchmark::State& state)
     std::size_t bytes = 0;
     const Regelmenge regeln;
     for (auto _ : state) {
-        const std::size_t vorher = mallinfo2().uordblks;
+        const std::size_t vorher = belegteBytes();
         {
             RtDataStore store(regeln.validierung(), nullptr, nullptr);
             fuelle(store, anzahl);
-            bytes = mallinfo2().uordblks - vorher;
+            bytes = belegteBytes() - vorher;
             state.PauseTiming();
         }
         state.ResumeTiming();

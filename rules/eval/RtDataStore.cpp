@@ -26,7 +26,7 @@ void RtDataStore::registriereWert(const RtInternalIdentifier& identifier, const 
 {
     indexFeldWerte.registerValue(identifier, roh);
     registriere(identifier);
-    Eintrag& eintrag = eintraege[identifier];
+    EintragsTabelle::Eintrag& eintrag = eintraege.hole(identifier);
     if (!eintrag.hatWert) {
         eintrag.wert = Wert{konvertiert, roh};
         eintrag.hatWert = true;
@@ -66,10 +66,10 @@ void RtDataStore::registriere(const RtInternalIdentifier& identifier)
 
 void RtDataStore::registriereInstanz(const RtInternalIdentifier& identifier)
 {
-    auto& [schluessel, eintrag] = *eintraege.try_emplace(identifier).first;
+    EintragsTabelle::Eintrag& eintrag = eintraege.hole(identifier);
     if (!eintrag.istInstanz) {
         eintrag.istInstanz = true;
-        instanzen.insert(&schluessel);
+        instanzen.insert(&eintrag.identifier);
     }
     const RtInternalIdentifier alsPfad(metadata.getPfadName(identifier.getName()), identifier.getIndices(),
                                        identifier.getUsb());

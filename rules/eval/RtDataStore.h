@@ -10,6 +10,7 @@
 //                                         getHoechsterLetzterIndex() == 4
 #pragma once
 
+#include "rules/eval/EintragsTabelle.h"
 #include "rules/eval/IndexFieldValueTable.h"
 #include "rules/eval/InstancePrefixIndex.h"
 #include "rules/eval/RepetitionIndexMap.h"
@@ -21,7 +22,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace ravlinrules_52_0 {
@@ -124,20 +124,14 @@ private:
     void merkeGruppenpraefix(const RtInternalIdentifier& identifier);
 
     std::map<std::string, std::map<std::vector<std::int32_t>, std::int32_t>> letzteIndizes;
-    // What the store knows of one identifier: its value, and whether it is a registered instance.
-    struct Eintrag {
-        Wert wert;
-        bool hatWert = false;
-        bool istInstanz = false;
-    };
     // Orders pointers to identifiers by the identifiers.
     struct IdentifierOrdnung {
         bool operator()(const RtInternalIdentifier* a, const RtInternalIdentifier* b) const { return *a < *b; }
     };
 
     // Every identifier is held once, here: value look-ups and existence tests are one hash probe.
-    std::unordered_map<RtInternalIdentifier, Eintrag, RtInternalIdentifierHash> eintraege;
-    // The registered instances in order: keys of `eintraege`, whose nodes never move.
+    EintragsTabelle eintraege;
+    // The registered instances in order: identifiers of `eintraege`, whose entries never move.
     std::set<const RtInternalIdentifier*, IdentifierOrdnung> instanzen;
     std::set<RtExternalIdentifier> externe;
     std::map<std::string, RtExternalIdentifier> externeNachName;

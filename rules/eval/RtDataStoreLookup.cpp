@@ -43,9 +43,10 @@ RtInternalIdentifier ohneSpec(const RtInternalIdentifier& identifier)
 const Wert* RtDataStore::findeWert(const RtInternalIdentifier& identifier) const
 {
     // A plain identifier is its own resolution; looking it up as it stands spares a copy.
-    const auto gefunden = identifier.getSemanticIndexSpec().isNone() ? eintraege.find(identifier)
-                                                                      : eintraege.find(aufloesen(identifier));
-    return gefunden == eintraege.end() || !gefunden->second.hatWert ? nullptr : &gefunden->second.wert;
+    const EintragsTabelle::Eintrag* gefunden = identifier.getSemanticIndexSpec().isNone()
+                                                   ? eintraege.finde(identifier)
+                                                   : eintraege.finde(aufloesen(identifier));
+    return gefunden == nullptr || !gefunden->hatWert ? nullptr : &gefunden->wert;
 }
 
 const std::string& RtDataStore::getWert(const RtInternalIdentifier& identifier) const
@@ -95,8 +96,8 @@ RtInternalIdentifier RtDataStore::aufloesen(const RtInternalIdentifier& identifi
 
 bool RtDataStore::existiertEinfach(const RtInternalIdentifier& identifier, bool mitVorfahren) const
 {
-    const auto gefunden = eintraege.find(identifier);
-    return (gefunden != eintraege.end() && gefunden->second.istInstanz) ||
+    const EintragsTabelle::Eintrag* gefunden = eintraege.finde(identifier);
+    return (gefunden != nullptr && gefunden->istInstanz) ||
            (mitVorfahren && vorfahren.count(identifier) > 0);
 }
 

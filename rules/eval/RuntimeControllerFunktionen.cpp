@@ -50,6 +50,12 @@ OXADate datumAus(const ptime& zeit, std::initializer_list<const OXARationalNumbe
     return OXADate(zeit, empty, false);
 }
 
+// Whether the predefined type accepts the value, with the evaluation's tax-office data.
+bool vordefiniertGueltig(const std::string& wert, const std::string& typName, const EvaluationContext& context)
+{
+    return FormatDefinitionVordefiniert(0, 0, typName).pruefeVordefiniert(wert, context.defdaten) == 0;
+}
+
 } // namespace
 
 OXARationalNumber RuntimeController::abs(const OXARationalNumber& x) const { return ravlinrules_52_0::abs(x); }
@@ -256,9 +262,7 @@ ValidationResult RuntimeController::isValidPredefined(const IterationState& stat
     if (instanceState(identifier, false) != 0) {
         return VALIDATION_FAILS;
     }
-    const FormatDefinitionVordefiniert format(0, 0, typName);
-    return format.pruefeVordefiniert(store->getWert(identifier), context->defdaten) != 0 ? VALIDATION_FAILS
-                                                                                         : VALIDATION_HOLDS;
+    return vordefiniertGueltig(store->getWert(identifier), typName, *context) ? VALIDATION_HOLDS : VALIDATION_FAILS;
 }
 
 ValidationResult RuntimeController::isInvalidPredefined(const IterationState& state,
@@ -269,9 +273,7 @@ ValidationResult RuntimeController::isInvalidPredefined(const IterationState& st
     if (instanceState(identifier, false) != 0) {
         return VALIDATION_FAILS;
     }
-    const FormatDefinitionVordefiniert format(0, 0, typName);
-    return format.pruefeVordefiniert(store->getWert(identifier), context->defdaten) != 0 ? VALIDATION_HOLDS
-                                                                                         : VALIDATION_FAILS;
+    return vordefiniertGueltig(store->getWert(identifier), typName, *context) ? VALIDATION_FAILS : VALIDATION_HOLDS;
 }
 
 ValidationResult RuntimeController::numberInSet(const RtInternalIdentifier& identifier, const NumberSet& set) const

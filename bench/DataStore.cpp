@@ -1,5 +1,6 @@
-// The runtime data store: value look-ups and existence tests as the store grows from 10^3 to 10^6 instances,
-// group references resolved through index-field values, registration throughput and the memory an instance takes.
+// The runtime data store: value look-ups (at random and in order) and existence tests as the store grows from 10^3
+// to 10^6 instances, group references resolved through index-field values, registration throughput and the memory
+// an instance takes.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -83,6 +84,30 @@ void BM_GetWert(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GetWert)->RangeMultiplier(10)->Range(1000, 1000000);
+
+// As rule evaluation asks: every instance in identifier order, the order of the rows. The identifiers asked for are
+// made a window at a time outside the timing, so that, as in an evaluation that builds each one as it goes, they
+// are at hand when asked for.
+void BM_GetWertGeordnet(benchmark::State& state)
+{
+    const RtDataStore& store = storeMit(state.range(0));
+    std::vector<RtInternalIdentifier> fenster;
+    std::int64_t naechster = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        if (i == fenster.size()) {
+            state.PauseTiming();
+            fenster.clear();
+            for (int k = 0; k < 4096; ++k, naechster = (naechster + 1) % state.range(0)) {
+                fenster.push_back(posten(naechster));
+            }
+            i = 0;
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(store.getWert(fenster[i++]));
+    }
+}
+BENCHMARK(BM_GetWertGeordnet)->RangeMultiplier(10)->Range(1000, 1000000);
 
 void BM_HatWert(benchmark::State& state)
 {

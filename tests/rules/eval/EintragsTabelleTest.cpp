@@ -105,7 +105,7 @@ TEST(EintragsTabelleTest, EqualHashesAreToldApartByEquality)
         {"an index beyond the copy", [](std::int32_t i) { return Id("Kind", {1, 2, 3, i}, 1); }},
         {"the USB", [](std::int32_t i) { return Id("Kind", {1}, i); }},
         {"the name", [](std::int32_t i) { return Id("Kind" + std::to_string(i), {1}, 1); }},
-        {"the spec", [](std::int32_t i) {
+        {"the index spec", [](std::int32_t i) {
              return Id("Kind", {1, -4}, 1, SemanticIndexSpec(std::to_string(i)), "");
          }},
     };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "rules/eval/RtDataStore.h"
+#include "rules/eval/SeitenSpeicher.h"
 #include "tests/rules/fixture/Regelmenge.h"
 
 namespace {
@@ -159,11 +160,11 @@ void BM_ExistiertGruppenbezug(benchmark::State& state)
 }
 BENCHMARK(BM_ExistiertGruppenbezug)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oLogN);
 
-// The bytes the heap hands out, the large blocks it maps on their own included.
+// The bytes the heap hands out, the large blocks it maps on their own and the store's own mappings included.
 std::size_t belegteBytes()
 {
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    return info.uordblks + info.hblkhd + ravlinrules_52_0::SeitenSpeicher::gemappteBytes();
 }
 
 // Registering a value and its instance; bytes per instance as the heap grows while the store fills.

@@ -2,6 +2,7 @@
 #include "rules/eval/EintragsTabelle.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -22,9 +23,16 @@ EintragsTabelle::Eintrag::Eintrag(const RtInternalIdentifier& identifier)
     }
 }
 
+EintragsTabelle::~EintragsTabelle()
+{
+    for (std::uint32_t nummer = 0; nummer < anzahl; ++nummer) {
+        eintragNr(nummer).~Eintrag();
+    }
+}
+
 EintragsTabelle::Eintrag& EintragsTabelle::hole(const RtInternalIdentifier& identifier)
 {
-    if ((std::size_t(anzahl) + 1) * 4 > slots.size() * 3) {
+    if (slots == nullptr || (std::size_t(anzahl) + 1) * 4 > (maske + 1) * 3) {
         verdopple();
     }
     const std::uint32_t hash = identifier.hash();
@@ -40,37 +48,53 @@ EintragsTabelle::Eintrag& EintragsTabelle::hole(const RtInternalIdentifier& iden
     if (anzahl == kHoechsteAnzahl) {
         throw std::length_error("Too many entries in the data store");
     }
-    if (bloecke.empty() || bloecke.back().size() == kBlock) {
-        // Reserved whole, a block never reallocates: its entries keep their addresses.
-        std::vector<Eintrag> block;
-        block.reserve(kBlock);
-        bloecke.push_back(std::move(block));
+    if (bloecke.size() * kBlock == anzahl) {
+        bloecke.push_back(neuerBlock());
     }
-    Eintrag& eintrag = bloecke.back().emplace_back(identifier);
+    Eintrag* eintrag = new (bloecke[anzahl >> kBlockBits] + (anzahl & (kBlock - 1))) Eintrag(identifier);
     slots[i] = Slot{hash, anzahl + 1};
     ++anzahl;
-    return eintrag;
+    return *eintrag;
+}
+
+EintragsTabelle::Eintrag* EintragsTabelle::neuerBlock()
+{
+    if (bloecke.size() < kHeapBloecke) {
+        blockSpeicher.emplace_back(kBlockBytes);
+        return static_cast<Eintrag*>(blockSpeicher.back().daten());
+    }
+    if (freieBloecke == 0) {
+        blockSpeicher.emplace_back(kSeitenBytes);
+        freieBloecke = kBloeckeJeSeite;
+    }
+    --freieBloecke;
+    return static_cast<Eintrag*>(blockSpeicher.back().daten()) + (kBloeckeJeSeite - 1 - freieBloecke) * kBlock;
 }
 
 void EintragsTabelle::verdopple()
 {
-    const std::size_t groesse = slots.empty() ? kErsteGroesse : slots.size() * 2;
-    std::vector<Slot> alt(groesse);
-    alt.swap(slots);
-    maske = groesse - 1;
-    verschiebung = 64;
+    const std::size_t groesse = slots == nullptr ? kErsteGroesse : (maske + 1) * 2;
+    SeitenSpeicher speicher(groesse * sizeof(Slot));
+    Slot* neu = static_cast<Slot*>(speicher.daten());
+    unsigned neueVerschiebung = 64;
     for (std::size_t g = groesse; g > 1; g >>= 1) {
-        --verschiebung;
+        --neueVerschiebung;
     }
-    for (const Slot& slot : alt) {
-        if (slot.nummer != 0) {
-            std::size_t i = position(slot.hash);
-            while (slots[i].nummer != 0) {
+    const Slot* alt = slots;
+    const std::size_t altAnzahl = slots == nullptr ? 0 : maske + 1;
+    maske = groesse - 1;
+    verschiebung = neueVerschiebung;
+    for (std::size_t a = 0; a < altAnzahl; ++a) {
+        if (alt[a].nummer != 0) {
+            std::size_t i = position(alt[a].hash);
+            while (neu[i].nummer != 0) {
                 i = (i + 1) & maske;
             }
-            slots[i] = slot;
+            neu[i] = alt[a];
         }
     }
+    slotSpeicher = std::move(speicher);
+    slots = neu;
 }
 
 } // namespace ravlinrules_52_0

@@ -6,9 +6,13 @@
 // quarters full, half full on average. A probe compares the stored hash before it touches an entry, and an entry
 // keeps a copy of its first indices beside the rest of what equality reads, so a look-up reads one slot line and,
 // as a rule, the one entry it finds.
+//
+// Both reads land anywhere in a large table. Once the slots or the entries take megabytes they lie on huge pages
+// where the kernel offers them (SeitenSpeicher), so that these reads do not also miss the TLB.
 #pragma once
 
 #include "rules/eval/RtInternalIdentifier.h"
+#include "rules/eval/SeitenSpeicher.h"
 #include "rules/eval/Wert.h"
 
 #include <algorithm>
@@ -33,6 +37,11 @@ public:
         RtInternalIdentifier identifier;
         Wert wert;
     };
+
+    EintragsTabelle() = default;
+    EintragsTabelle(const EintragsTabelle&) = delete;
+    EintragsTabelle& operator=(const EintragsTabelle&) = delete;
+    ~EintragsTabelle();
 
     // Null when the identifier has no entry.
     const Eintrag* finde(const RtInternalIdentifier& identifier) const
@@ -69,6 +78,15 @@ private:
 
     static constexpr unsigned kBlockBits = 10;
     static constexpr std::size_t kBlock = std::size_t(1) << kBlockBits;
+    static constexpr std::size_t kBlockBytes = kBlock * sizeof(Eintrag);
+    // The first blocks, about 16 MiB, come from the heap one by one: in a smaller table huge pages would cost more
+    // memory than they save time. Later ones are cut from huge pages, as many to a page as fit.
+    static constexpr std::size_t kHeapBloecke = 64;
+    static constexpr std::size_t kBloeckeJeSeite =
+        SeitenSpeicher::kGrosseSeite / kBlockBytes > 0 ? SeitenSpeicher::kGrosseSeite / kBlockBytes : 1;
+    static constexpr std::size_t kSeitenBytes =
+        (kBloeckeJeSeite * kBlockBytes + SeitenSpeicher::kGrosseSeite - 1) / SeitenSpeicher::kGrosseSeite *
+        SeitenSpeicher::kGrosseSeite;
 
     // The identifier's equality, read from the entry's copy of the indices where it has one.
     static bool gleich(const Eintrag& eintrag, const RtInternalIdentifier& identifier)
@@ -96,11 +114,17 @@ private:
     const Eintrag& eintragNr(std::uint32_t nummer) const { return bloecke[nummer >> kBlockBits][nummer & (kBlock - 1)]; }
     Eintrag& eintragNr(std::uint32_t nummer) { return bloecke[nummer >> kBlockBits][nummer & (kBlock - 1)]; }
     void verdopple();
+    // Room for the next block of entries.
+    Eintrag* neuerBlock();
 
-    std::vector<Slot> slots;
+    SeitenSpeicher slotSpeicher;
+    Slot* slots = nullptr;
     std::size_t maske = 0;
     unsigned verschiebung = 64;
-    std::vector<std::vector<Eintrag>> bloecke;
+    std::vector<Eintrag*> bloecke;
+    std::vector<SeitenSpeicher> blockSpeicher;
+    // Blocks still free in the last huge pages.
+    std::size_t freieBloecke = 0;
     std::uint32_t anzahl = 0;
 };
 

@@ -59,16 +59,18 @@ TEST(EintragsTabelleTest, AnEmptyTableFindsNothing)
     EXPECT_EQ(0u, tabelle.size());
 }
 
-// Many entries, so that the slots grow several times and the entries fill several blocks: every entry stays where it
-// was made and keeps what was written to it, and identifiers never added are not found.
+// Many entries, so that the slots grow several times, onto huge pages, and the entries fill the blocks the heap gives
+// and then blocks cut from huge pages: every entry stays where it was made and keeps what was written to it, and
+// identifiers never added are not found. The values are too long to sit inside a string, so that an entry the table
+// fails to destroy shows as a leak.
 TEST(EintragsTabelleTest, EntriesKeepTheirPlaceAndValueWhileTheTableGrows)
 {
-    constexpr std::int32_t kAnzahl = 5000;
+    constexpr std::int32_t kAnzahl = 70000;
     EintragsTabelle tabelle;
     std::vector<const Eintrag*> eintraege;
     for (std::int32_t i = 0; i < kAnzahl; ++i) {
         Eintrag& eintrag = tabelle.hole(Id("Posten", {i / 100 + 1, i % 100 + 1}, 1));
-        eintrag.wert = Wert{"k" + std::to_string(i), "r" + std::to_string(i)};
+        eintrag.wert = Wert{"konvertierter Wert " + std::to_string(i), "roher Wert " + std::to_string(i)};
         eintrag.hatWert = i % 2 == 0;
         eintraege.push_back(&eintrag);
     }
@@ -78,7 +80,7 @@ TEST(EintragsTabelleTest, EntriesKeepTheirPlaceAndValueWhileTheTableGrows)
         const Eintrag* gefunden = tabelle.finde(identifier);
         ASSERT_EQ(eintraege[static_cast<std::size_t>(i)], gefunden) << i;
         EXPECT_EQ(identifier, gefunden->identifier);
-        EXPECT_EQ("r" + std::to_string(i), gefunden->wert.roh);
+        EXPECT_EQ("roher Wert " + std::to_string(i), gefunden->wert.roh);
         EXPECT_EQ(i % 2 == 0, gefunden->hatWert);
         EXPECT_EQ(nullptr, tabelle.finde(Id("Posten", {i / 100 + 1, i % 100 + 1}, 2))) << i;
     }

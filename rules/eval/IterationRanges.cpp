@@ -2,7 +2,7 @@
 
 #include "rules/eval/IndexCodes.h"
 #include "rules/eval/IterationState.h"
-#include "rules/eval/LayerSpecs.h"
+#include "rules/eval/TemplateLayers.h"
 #include "rules/eval/RtInternalIdentifier.h"
 #include "rules/eval/TemplateDefinition.h"
 

@@ -3,7 +3,7 @@
 // where those values come from, the instance-prefix index for pruning, and the filter.
 #pragma once
 
-#include "rules/eval/LayerSpec.h"
+#include "rules/eval/TemplateLayers.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "rules/eval/IndexCodes.h"
-#include "rules/eval/SemanticIndexSpec.h"
+#include "rules/eval/SemanticIndex.h"
 
 #include <cstddef>
 #include <cstdint>

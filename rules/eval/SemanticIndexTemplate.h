@@ -3,7 +3,7 @@
 // that tells in which group a field is meant.
 #pragma once
 
-#include "rules/eval/SemanticIndexSpec.h"
+#include "rules/eval/SemanticIndex.h"
 #include "rules/eval/TemplateDefinition.h"
 
 #include <cstdint>

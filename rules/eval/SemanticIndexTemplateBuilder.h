@@ -5,7 +5,7 @@
 #pragma once
 
 #include "rules/eval/IndexCodes.h"
-#include "rules/eval/LayerSpec.h"
+#include "rules/eval/TemplateLayers.h"
 #include "rules/eval/SemanticIndexTemplate.h"
 #include "rules/eval/TemplateDefinition.h"
 

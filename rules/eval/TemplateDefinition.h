@@ -3,7 +3,7 @@
 // resolved. Definitions are values; the controller keys ordered maps by them.
 #pragma once
 
-#include "rules/eval/LayerSpec.h"
+#include "rules/eval/TemplateLayers.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "rules/eval/IndexCodes.h"
 #include "rules/eval/IterationState.h"
-#include "rules/eval/LayerSpecs.h"
-#include "rules/eval/SemanticIndexSpec.h"
+#include "rules/eval/TemplateLayers.h"
+#include "rules/eval/SemanticIndex.h"
 #include "rules/eval/SemanticIndexTemplate.h"
 #include "rules/eval/TemplateDefinition.h"
 

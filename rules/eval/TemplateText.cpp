@@ -3,7 +3,7 @@
 #include "rules/StringUtil.h"
 #include "rules/ToString.h"
 #include "rules/eval/IndexCodes.h"
-#include "rules/eval/SemanticIndexSpec.h"
+#include "rules/eval/SemanticIndex.h"
 #include "rules/eval/SemanticIndexTemplateBuilder.h"
 
 #include <boost/lexical_cast.hpp>

@@ -9,7 +9,7 @@
 // Zeilen) or a template text of its own.
 #pragma once
 
-#include "rules/eval/LayerSpec.h"
+#include "rules/eval/TemplateLayers.h"
 #include "rules/eval/SemanticIndexTemplate.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "rules/eval/IterationState.h"
 
-#include "rules/eval/LayerSpecs.h"
+#include "rules/eval/TemplateLayers.h"
 
 #include <gtest/gtest.h>
 

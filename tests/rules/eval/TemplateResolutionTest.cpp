@@ -1,7 +1,7 @@
 #include "rules/eval/TemplateResolution.h"
 
 #include "rules/eval/IterationState.h"
-#include "rules/eval/SemanticIndexSpec.h"
+#include "rules/eval/SemanticIndex.h"
 #include "rules/eval/SemanticIndexTemplate.h"
 #include "rules/eval/SemanticIndexTemplateBuilder.h"
 #include "rules/eval/TemplateText.h"

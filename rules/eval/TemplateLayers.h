@@ -1,15 +1,32 @@
-// Functions over sequences of layer specifications (position 0 the USB layer, position i + 1 the
+// The layers of a template, and functions over sequences of them (position 0 the USB layer, position i + 1 the
 // repetition layer i), as the iterations use them.
 #pragma once
 
-#include "rules/eval/LayerSpec.h"
-
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace ravlinrules_52_0 {
+
+// The description of one layer of a template: a fixed index (start == end), a range (start < end) or an
+// index code written as start == end == code (-1 the current index, -2 none, -4 the whole group, -6 the
+// group of the current template).
+struct LayerSpec {
+    std::int32_t start;
+    std::int32_t end;
+
+    bool isRange() const { return start != end; }
+
+    bool operator==(const LayerSpec& other) const { return start == other.start && end == other.end; }
+    bool operator!=(const LayerSpec& other) const { return !(*this == other); }
+    // Start first, then end.
+    bool operator<(const LayerSpec& other) const
+    {
+        return std::tie(start, end) < std::tie(other.start, other.end);
+    }
+};
 
 using LayerSpecList = std::vector<LayerSpec>;
 using IndexList = std::vector<std::int32_t>;

@@ -1,4 +1,4 @@
-#include "rules/eval/SemanticIndexSpec.h"
+#include "rules/eval/SemanticIndex.h"
 
 #include "rules/eval/RtHash.h"
 #include "rules/eval/RtInternalIdentifier.h"

@@ -1,4 +1,4 @@
-#include "rules/eval/LayerSpecs.h"
+#include "rules/eval/TemplateLayers.h"
 
 #include "rules/eval/IndexCodes.h"
 

@@ -81,7 +81,8 @@ void BM_GetWert(benchmark::State& state)
     const std::vector<RtInternalIdentifier> gesucht = stichprobe(state.range(0));
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.getWert(gesucht[i++ % gesucht.size()]));
+        // The value's length, so that the value itself is read, as a caller reads it.
+        benchmark::DoNotOptimize(store.getWert(gesucht[i++ % gesucht.size()]).size());
     }
 }
 BENCHMARK(BM_GetWert)->RangeMultiplier(10)->Range(1000, 1000000);

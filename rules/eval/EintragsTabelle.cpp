@@ -2,6 +2,7 @@
 #include "rules/eval/EintragsTabelle.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -15,11 +16,16 @@ constexpr std::size_t kErsteGroesse = 16;
 
 } // namespace
 
-EintragsTabelle::Eintrag::Eintrag(const RtInternalIdentifier& identifier)
-    : identifier(identifier)
+EintragsTabelle::Gesucht::Gesucht(const RtInternalIdentifier& identifier, const NamensNummern& namen)
+    : identifier(identifier), namenHash(fnv1a(identifier.getName())), hash(identifier.hashMitNamenHash(namenHash)),
+      name(namen.nummer(identifier.getName(), namenHash))
 {
-    if (identifier.getIndices().size() <= kKopierteIndizes) {
-        std::copy(identifier.getIndices().begin(), identifier.getIndices().end(), ersteIndizes);
+    const RtInternalIdentifier::Indices& indices = identifier.getIndices();
+    if (indices.size() <= kKopierteIndizes && identifier.getSemanticIndexSpec().isNone()) {
+        form = static_cast<std::uint32_t>(indices.size());
+        std::copy(indices.begin(), indices.end(), indizes);
+    } else {
+        form = kLang;
     }
 }
 
@@ -30,19 +36,36 @@ EintragsTabelle::~EintragsTabelle()
     }
 }
 
-EintragsTabelle::Eintrag& EintragsTabelle::hole(const RtInternalIdentifier& identifier)
+void EintragsTabelle::setzeWert(const RtInternalIdentifier& identifier, const std::string& konvertiert,
+                                const std::string& roh)
+{
+    Slot& slot = hole(identifier);
+    if ((slot.merkmale & kHatWert) == 0) {
+        eintragNr(slot.nummer - 1).wert = Wert{konvertiert, roh};
+        slot.merkmale |= kHatWert;
+    }
+}
+
+const EintragsTabelle::Eintrag* EintragsTabelle::markiereInstanz(const RtInternalIdentifier& identifier)
+{
+    Slot& slot = hole(identifier);
+    if ((slot.merkmale & kIstInstanz) != 0) {
+        return nullptr;
+    }
+    slot.merkmale |= kIstInstanz;
+    return &eintragNr(slot.nummer - 1);
+}
+
+EintragsTabelle::Slot& EintragsTabelle::hole(const RtInternalIdentifier& identifier)
 {
     if (slots == nullptr || (std::size_t(anzahl) + 1) * 4 > (maske + 1) * 3) {
         verdopple();
     }
-    const std::uint32_t hash = identifier.hash();
-    std::size_t i = position(hash);
+    const Gesucht gesucht(identifier, namen);
+    std::size_t i = position(gesucht.hash);
     for (; slots[i].nummer != 0; i = (i + 1) & maske) {
-        if (slots[i].hash == hash) {
-            Eintrag& eintrag = eintragNr(slots[i].nummer - 1);
-            if (gleich(eintrag, identifier)) {
-                return eintrag;
-            }
+        if (gleich(slots[i], gesucht)) {
+            return slots[i];
         }
     }
     if (anzahl == kHoechsteAnzahl) {
@@ -51,10 +74,17 @@ EintragsTabelle::Eintrag& EintragsTabelle::hole(const RtInternalIdentifier& iden
     if (bloecke.size() * kBlock == anzahl) {
         bloecke.push_back(neuerBlock());
     }
-    Eintrag* eintrag = new (bloecke[anzahl >> kBlockBits] + (anzahl & (kBlock - 1))) Eintrag(identifier);
-    slots[i] = Slot{hash, anzahl + 1};
-    ++anzahl;
-    return *eintrag;
+    Slot slot;
+    slot.hash = gesucht.hash;
+    slot.name =
+        gesucht.name != NamensNummern::kKeine ? gesucht.name : namen.vergib(identifier.getName(), gesucht.namenHash);
+    slot.usb = identifier.getUsb();
+    std::copy(std::begin(gesucht.indizes), std::end(gesucht.indizes), slot.indizes);
+    slot.merkmale = gesucht.form;
+    new (bloecke[anzahl >> kBlockBits] + (anzahl & (kBlock - 1))) Eintrag(identifier);
+    slot.nummer = ++anzahl;
+    slots[i] = slot;
+    return slots[i];
 }
 
 EintragsTabelle::Eintrag* EintragsTabelle::neuerBlock()

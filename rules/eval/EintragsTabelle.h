@@ -1,41 +1,46 @@
 // The data store's entries, one per identifier, and their look-up.
 //
 // Entries lie in registration order in blocks that never move, so a pointer to an entry or its identifier stays
-// valid for the life of the table. The look-up is an open-addressing table of small slots, the identifier's
-// 32-bit hash beside the entry's number, probed linearly; its size is a power of two and it is kept at most three
-// quarters full, half full on average. A probe compares the stored hash before it touches an entry, and an entry
-// keeps a copy of its first indices beside the rest of what equality reads, so a look-up reads one slot line and,
-// as a rule, the one entry it finds.
+// valid for the life of the table. The look-up is an open-addressing table of slots probed linearly; its size is a
+// power of two and it is kept at most three quarters full, half full on average. A slot holds what equality reads of
+// an identifier of up to three indices without an index spec (the hash, the name's number, the USB and the indices),
+// and what the store has registered for it, so that finding such an identifier, and whether it has a value or is an
+// instance, reads one slot and no entry: the address of its value follows from the entry's number. Other
+// identifiers are compared at their entry. The name's number is found before the slot is read, from a small table
+// that stays in the cache, so that what waits for the slot is a few comparisons of numbers.
 //
-// Both reads land anywhere in a large table. Once the slots or the entries take megabytes they lie on huge pages
-// where the kernel offers them (SeitenSpeicher), so that these reads do not also miss the TLB.
+// A slot lands anywhere in a large table. Once the slots or the entries take megabytes they lie on huge pages where
+// the kernel offers them (SeitenSpeicher), so that these reads do not also miss the TLB.
 #pragma once
 
+#include "rules/eval/NamensNummern.h"
 #include "rules/eval/RtInternalIdentifier.h"
 #include "rules/eval/SeitenSpeicher.h"
 #include "rules/eval/Wert.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace ravlinrules_52_0 {
 
 class EintragsTabelle {
 public:
-    static constexpr std::size_t kKopierteIndizes = 3;
-
-    // What the store knows of one identifier: its value, and whether it is a registered instance.
+    // The value the store keeps for one identifier.
     struct Eintrag {
-        explicit Eintrag(const RtInternalIdentifier& identifier);
+        explicit Eintrag(const RtInternalIdentifier& identifier) : identifier(identifier) {}
 
-        // The identifier's indices when it has no more than fit here.
-        std::int32_t ersteIndizes[kKopierteIndizes] = {};
-        bool hatWert = false;
-        bool istInstanz = false;
         RtInternalIdentifier identifier;
         Wert wert;
+    };
+
+    // What the table holds for an identifier.
+    struct Fund {
+        // Null when the identifier has no entry.
+        const Eintrag* eintrag = nullptr;
+        bool hatWert = false;
+        bool istInstanz = false;
     };
 
     EintragsTabelle() = default;
@@ -43,37 +48,57 @@ public:
     EintragsTabelle& operator=(const EintragsTabelle&) = delete;
     ~EintragsTabelle();
 
-    // Null when the identifier has no entry.
-    const Eintrag* finde(const RtInternalIdentifier& identifier) const
+    Fund finde(const RtInternalIdentifier& identifier) const
     {
-        if (anzahl == 0) {
-            return nullptr;
+        const Slot* slot = findeSlot(Gesucht(identifier, namen));
+        if (slot == nullptr) {
+            return Fund{};
         }
-        const std::uint32_t hash = identifier.hash();
-        for (std::size_t i = position(hash);; i = (i + 1) & maske) {
-            const Slot& slot = slots[i];
-            if (slot.nummer == 0) {
-                return nullptr;
-            }
-            if (slot.hash == hash) {
-                const Eintrag& eintrag = eintragNr(slot.nummer - 1);
-                if (gleich(eintrag, identifier)) {
-                    return &eintrag;
-                }
-            }
-        }
+        return Fund{&eintragNr(slot->nummer - 1), (slot->merkmale & kHatWert) != 0,
+                    (slot->merkmale & kIstInstanz) != 0};
     }
 
-    // The identifier's entry, added empty when it has none. std::length_error beyond 2^31 entries.
-    Eintrag& hole(const RtInternalIdentifier& identifier);
+    // Gives the identifier this value unless it has one, adding its entry when it has none. Adding raises
+    // std::length_error beyond 2^31 entries.
+    void setzeWert(const RtInternalIdentifier& identifier, const std::string& konvertiert, const std::string& roh);
+    // Marks the identifier an instance, adding its entry when it has none: the entry when the identifier was no
+    // instance before, else null.
+    const Eintrag* markiereInstanz(const RtInternalIdentifier& identifier);
 
     std::size_t size() const { return anzahl; }
 
 private:
+    static constexpr std::size_t kKopierteIndizes = 3;
+
+    // Bits of Slot::merkmale. The form is the number of indices of an identifier the slot compares, or kLang for
+    // one compared at its entry.
+    static constexpr std::uint32_t kFormMaske = 7;
+    static constexpr std::uint32_t kLang = 4;
+    static constexpr std::uint32_t kHatWert = 8;
+    static constexpr std::uint32_t kIstInstanz = 16;
+
     struct Slot {
         std::uint32_t hash = 0;
         // The entry's number + 1; 0 marks a free slot.
         std::uint32_t nummer = 0;
+        std::uint32_t name = 0;
+        std::int32_t usb = 0;
+        // The indices of a short identifier, 0 beyond its last.
+        std::int32_t indizes[kKopierteIndizes] = {};
+        std::uint32_t merkmale = 0;
+    };
+
+    // What a probe compares of the identifier looked for.
+    struct Gesucht {
+        Gesucht(const RtInternalIdentifier& identifier, const NamensNummern& namen);
+
+        const RtInternalIdentifier& identifier;
+        std::uint32_t namenHash;
+        std::uint32_t hash;
+        // NamensNummern::kKeine for a name no entry has.
+        std::uint32_t name;
+        std::uint32_t form;
+        std::int32_t indizes[kKopierteIndizes] = {};
     };
 
     static constexpr unsigned kBlockBits = 10;
@@ -88,22 +113,34 @@ private:
         (kBloeckeJeSeite * kBlockBytes + SeitenSpeicher::kGrosseSeite - 1) / SeitenSpeicher::kGrosseSeite *
         SeitenSpeicher::kGrosseSeite;
 
-    // The identifier's equality, read from the entry's copy of the indices where it has one.
-    static bool gleich(const Eintrag& eintrag, const RtInternalIdentifier& identifier)
+    // Null when the identifier has no entry.
+    const Slot* findeSlot(const Gesucht& gesucht) const
     {
-        const RtInternalIdentifier::Indices& indices = identifier.getIndices();
-        if (eintrag.identifier.getUsb() != identifier.getUsb() ||
-            eintrag.identifier.getIndices().size() != indices.size()) {
+        if (gesucht.name == NamensNummern::kKeine) {
+            return nullptr;
+        }
+        for (std::size_t i = position(gesucht.hash);; i = (i + 1) & maske) {
+            const Slot& slot = slots[i];
+            if (slot.nummer == 0) {
+                return nullptr;
+            }
+            if (gleich(slot, gesucht)) {
+                return &slot;
+            }
+        }
+    }
+
+    // The identifier's equality: read from the slot for a short identifier, at the entry for another.
+    bool gleich(const Slot& slot, const Gesucht& gesucht) const
+    {
+        if (slot.hash != gesucht.hash || slot.name != gesucht.name || (slot.merkmale & kFormMaske) != gesucht.form) {
             return false;
         }
-        const bool gleicheIndizes = indices.size() <= kKopierteIndizes
-                                        ? std::equal(indices.begin(), indices.end(), eintrag.ersteIndizes)
-                                        : indices == eintrag.identifier.getIndices();
-        // A spec of kind none carries neither name nor identifier, so two of them are equal.
-        const SemanticIndexSpec& spec = identifier.getSemanticIndexSpec();
-        return gleicheIndizes && eintrag.identifier.getName() == identifier.getName() &&
-               (spec.isNone() ? eintrag.identifier.getSemanticIndexSpec().isNone()
-                              : eintrag.identifier.getSemanticIndexSpec() == spec);
+        if (gesucht.form == kLang) {
+            return eintragNr(slot.nummer - 1).identifier == gesucht.identifier;
+        }
+        return slot.usb == gesucht.identifier.getUsb() && slot.indizes[0] == gesucht.indizes[0] &&
+               slot.indizes[1] == gesucht.indizes[1] && slot.indizes[2] == gesucht.indizes[2];
     }
 
     // Fibonacci hashing spreads hashes that differ only in their high bits over the table.
@@ -113,6 +150,8 @@ private:
     }
     const Eintrag& eintragNr(std::uint32_t nummer) const { return bloecke[nummer >> kBlockBits][nummer & (kBlock - 1)]; }
     Eintrag& eintragNr(std::uint32_t nummer) { return bloecke[nummer >> kBlockBits][nummer & (kBlock - 1)]; }
+    // The identifier's slot, with a new entry when it has none.
+    Slot& hole(const RtInternalIdentifier& identifier);
     void verdopple();
     // Room for the next block of entries.
     Eintrag* neuerBlock();
@@ -126,6 +165,8 @@ private:
     // Blocks still free in the last huge pages.
     std::size_t freieBloecke = 0;
     std::uint32_t anzahl = 0;
+    // The entries' names; a slot holds its name's number.
+    NamensNummern namen;
 };
 
 } // namespace ravlinrules_52_0

@@ -26,11 +26,7 @@ void RtDataStore::registriereWert(const RtInternalIdentifier& identifier, const 
 {
     indexFeldWerte.registerValue(identifier, roh);
     registriere(identifier);
-    EintragsTabelle::Eintrag& eintrag = eintraege.hole(identifier);
-    if (!eintrag.hatWert) {
-        eintrag.wert = Wert{konvertiert, roh};
-        eintrag.hatWert = true;
-    }
+    eintraege.setzeWert(identifier, konvertiert, roh);
 }
 
 void RtDataStore::registriere(const RtInternalIdentifier& identifier)
@@ -66,10 +62,8 @@ void RtDataStore::registriere(const RtInternalIdentifier& identifier)
 
 void RtDataStore::registriereInstanz(const RtInternalIdentifier& identifier)
 {
-    EintragsTabelle::Eintrag& eintrag = eintraege.hole(identifier);
-    if (!eintrag.istInstanz) {
-        eintrag.istInstanz = true;
-        instanzen.insert(&eintrag.identifier);
+    if (const EintragsTabelle::Eintrag* neu = eintraege.markiereInstanz(identifier)) {
+        instanzen.insert(&neu->identifier);
     }
     const RtInternalIdentifier alsPfad(metadata.getPfadName(identifier.getName()), identifier.getIndices(),
                                        identifier.getUsb());

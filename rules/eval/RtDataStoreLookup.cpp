@@ -43,10 +43,10 @@ RtInternalIdentifier ohneSpec(const RtInternalIdentifier& identifier)
 const Wert* RtDataStore::findeWert(const RtInternalIdentifier& identifier) const
 {
     // A plain identifier is its own resolution; looking it up as it stands spares a copy.
-    const EintragsTabelle::Eintrag* gefunden = identifier.getSemanticIndexSpec().isNone()
-                                                   ? eintraege.finde(identifier)
-                                                   : eintraege.finde(aufloesen(identifier));
-    return gefunden == nullptr || !gefunden->hatWert ? nullptr : &gefunden->wert;
+    const EintragsTabelle::Fund gefunden = identifier.getSemanticIndexSpec().isNone()
+                                               ? eintraege.finde(identifier)
+                                               : eintraege.finde(aufloesen(identifier));
+    return gefunden.hatWert ? &gefunden.eintrag->wert : nullptr;
 }
 
 const std::string& RtDataStore::getWert(const RtInternalIdentifier& identifier) const
@@ -96,9 +96,7 @@ RtInternalIdentifier RtDataStore::aufloesen(const RtInternalIdentifier& identifi
 
 bool RtDataStore::existiertEinfach(const RtInternalIdentifier& identifier, bool mitVorfahren) const
 {
-    const EintragsTabelle::Eintrag* gefunden = eintraege.finde(identifier);
-    return (gefunden != nullptr && gefunden->istInstanz) ||
-           (mitVorfahren && vorfahren.count(identifier) > 0);
+    return eintraege.finde(identifier).istInstanz || (mitVorfahren && vorfahren.count(identifier) > 0);
 }
 
 std::set<RtInternalIdentifier> RtDataStore::getInstanzen() const

@@ -153,10 +153,10 @@ bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const
     return spec < other.spec;
 }
 
-std::uint32_t RtInternalIdentifier::hash() const
+std::uint32_t RtInternalIdentifier::hashMitNamenHash(std::uint32_t namenHash) const
 {
     std::uint32_t seed = 0;
-    seed = hashCombine(seed, fnv1a(name));
+    seed = hashCombine(seed, namenHash);
     seed = hashCombine(seed, hashIndices(indices));
     seed = hashCombine(seed, fnv1a(usb));
     seed = hashCombine(seed, fnv1a(spec.hash()));

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "rules/eval/IndexCodes.h"
+#include "rules/eval/RtHash.h"
 #include "rules/eval/SemanticIndex.h"
 
 #include <cstddef>
@@ -78,7 +79,9 @@ public:
     bool operator<(const RtInternalIdentifier& other) const;
 
     // Seed 0 combined with fnv1a(name), the hash of the indices, fnv1a(usb) and fnv1a(spec hash).
-    std::uint32_t hash() const;
+    std::uint32_t hash() const { return hashMitNamenHash(fnv1a(name)); }
+    // The hash, given fnv1a(name), for callers that need the name's hash too.
+    std::uint32_t hashMitNamenHash(std::uint32_t namenHash) const;
 
 private:
     bool matchesWith(const RtInternalIdentifier& candidate, const IMetaDataValidierung* metadata) const;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -50,10 +51,11 @@ SeitenSpeicher::SeitenSpeicher(std::size_t bytes)
         return;
     }
     if (bytes < kGrosseSeite) {
-        anfang = std::calloc(bytes, 1);
+        anfang = std::aligned_alloc(kZeile, (bytes + kZeile - 1) & ~(kZeile - 1));
         if (anfang == nullptr) {
             throw std::bad_alloc();
         }
+        std::memset(anfang, 0, bytes);
         this->bytes = bytes;
         return;
     }

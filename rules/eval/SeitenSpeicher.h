@@ -1,7 +1,7 @@
 // Zeroed memory for the data store's large arrays. From 2 MiB on it is mapped on its own, aligned to 2 MiB and
 // advised for huge pages, so that a look-up at random into a store of millions of instances meets one TLB entry per
 // 2 MiB instead of one per 4 KiB; where the kernel offers no huge pages the advice is ignored. Smaller sizes come
-// from the heap.
+// from the heap. Either way the memory begins at a cache line.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@ namespace ravlinrules_52_0 {
 class SeitenSpeicher {
 public:
     static constexpr std::size_t kGrosseSeite = std::size_t(1) << 21;
+    static constexpr std::size_t kZeile = 64;
 
     SeitenSpeicher() = default;
     // std::bad_alloc when the memory cannot be had.

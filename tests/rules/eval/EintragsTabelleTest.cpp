@@ -24,12 +24,13 @@ TEST(EintragsTabelleTest, IdentifiersDifferingInOnePartAreKeptApart)
         kind,
         Id("KindNr", {1, 2}, 2),                                     // USB
         Id("KindNa", {1, 2}, 1),                                     // name of the same length
-        Id("KindNr", {1, 2, 0}, 1),                                  // one index more
+        Id("KindNr", {1, 2, 0}, 1),                                  // one index more, and that one 0
         Id("KindNr", {1}, 1),                                        // one index less
         Id("KindNr", {}, 1),                                         // no index
         Id("KindNr", {2, 1}, 1),                                     // order of the indices
-        Id("KindNr", {1, 2, 3, 4, 5}, 1),                            // more indices than an entry copies
-        Id("KindNr", {1, 2, 3, 4, 6}, 1),                            // ... differing beyond the copy
+        Id("KindNr", {1, 2, 0, 0}, 1),                               // more indices than a slot holds
+        Id("KindNr", {1, 2, 3, 4, 5}, 1),                            // ... and more
+        Id("KindNr", {1, 2, 3, 4, 6}, 1),                            // ... differing beyond what a slot holds
         Id("KindNr", {1, 2}, 1, SemanticIndexSpec("Hanne"), ""),     // a name spec
         Id("KindNr", {1, 2}, 1, SemanticIndexSpec("Hanno"), ""),     // another name spec
         Id("KindNr", {1, 2}, 1, SemanticIndexSpec(&kind), ""),       // an identifier spec
@@ -38,25 +39,60 @@ TEST(EintragsTabelleTest, IdentifiersDifferingInOnePartAreKeptApart)
     EintragsTabelle tabelle;
     std::vector<const Eintrag*> eintraege;
     for (const Id& identifier : verwandte) {
-        eintraege.push_back(&tabelle.hole(identifier));
+        eintraege.push_back(tabelle.markiereInstanz(identifier));
+        ASSERT_NE(nullptr, eintraege.back());
     }
     ASSERT_EQ(verwandte.size(), tabelle.size());
     for (std::size_t i = 0; i < verwandte.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(eintraege[i], tabelle.finde(verwandte[i]));
+        const EintragsTabelle::Fund fund = tabelle.finde(verwandte[i]);
+        EXPECT_EQ(eintraege[i], fund.eintrag);
+        EXPECT_TRUE(fund.istInstanz);
         EXPECT_EQ(verwandte[i], eintraege[i]->identifier);
-        EXPECT_EQ(eintraege[i], &tabelle.hole(verwandte[i]));
+        EXPECT_EQ(nullptr, tabelle.markiereInstanz(verwandte[i]));
     }
     EXPECT_EQ(verwandte.size(), tabelle.size());
     // The column takes no part in equality.
-    EXPECT_EQ(eintraege[0], tabelle.finde(Id("KindNr", {1, 2}, 1, SemanticIndexSpec(), "Kurz")));
+    EXPECT_EQ(eintraege[0], tabelle.finde(Id("KindNr", {1, 2}, 1, SemanticIndexSpec(), "Kurz")).eintrag);
 }
 
 TEST(EintragsTabelleTest, AnEmptyTableFindsNothing)
 {
     const EintragsTabelle tabelle;
-    EXPECT_EQ(nullptr, tabelle.finde(Id("Betrag", {1}, 1)));
+    const EintragsTabelle::Fund fund = tabelle.finde(Id("Betrag", {1}, 1));
+    EXPECT_EQ(nullptr, fund.eintrag);
+    EXPECT_FALSE(fund.hatWert);
+    EXPECT_FALSE(fund.istInstanz);
     EXPECT_EQ(0u, tabelle.size());
+}
+
+// A value and the instance mark are registered apart, and the first value stays.
+TEST(EintragsTabelleTest, ValueAndInstanceMarkAreKeptApartAndTheFirstValueStays)
+{
+    EintragsTabelle tabelle;
+    const Id nurWert("Betrag", {1, 1}, 1);
+    const Id nurInstanz("Betrag", {1, 2}, 1);
+    tabelle.setzeWert(nurWert, "1,00", "1.00");
+    tabelle.setzeWert(nurWert, "2,00", "2.00");
+    const Eintrag* instanz = tabelle.markiereInstanz(nurInstanz);
+
+    const EintragsTabelle::Fund wert = tabelle.finde(nurWert);
+    ASSERT_NE(nullptr, wert.eintrag);
+    EXPECT_TRUE(wert.hatWert);
+    EXPECT_FALSE(wert.istInstanz);
+    EXPECT_EQ("1,00", wert.eintrag->wert.konvertiert);
+    EXPECT_EQ("1.00", wert.eintrag->wert.roh);
+
+    const EintragsTabelle::Fund nurMarke = tabelle.finde(nurInstanz);
+    EXPECT_EQ(instanz, nurMarke.eintrag);
+    EXPECT_FALSE(nurMarke.hatWert);
+    EXPECT_TRUE(nurMarke.istInstanz);
+
+    EXPECT_EQ(wert.eintrag, tabelle.markiereInstanz(nurWert));
+    tabelle.setzeWert(nurInstanz, "3,00", "3.00");
+    EXPECT_TRUE(tabelle.finde(nurWert).istInstanz);
+    EXPECT_EQ("3.00", tabelle.finde(nurInstanz).eintrag->wert.roh);
+    EXPECT_EQ(2u, tabelle.size());
 }
 
 // Many entries, so that the slots grow several times, onto huge pages, and the entries fill the blocks the heap gives
@@ -66,23 +102,29 @@ TEST(EintragsTabelleTest, AnEmptyTableFindsNothing)
 TEST(EintragsTabelleTest, EntriesKeepTheirPlaceAndValueWhileTheTableGrows)
 {
     constexpr std::int32_t kAnzahl = 70000;
+    const auto posten = [](std::int32_t i) { return Id("Posten", {i / 100 + 1, i % 100 + 1}, 1); };
     EintragsTabelle tabelle;
     std::vector<const Eintrag*> eintraege;
     for (std::int32_t i = 0; i < kAnzahl; ++i) {
-        Eintrag& eintrag = tabelle.hole(Id("Posten", {i / 100 + 1, i % 100 + 1}, 1));
-        eintrag.wert = Wert{"konvertierter Wert " + std::to_string(i), "roher Wert " + std::to_string(i)};
-        eintrag.hatWert = i % 2 == 0;
-        eintraege.push_back(&eintrag);
+        // A third has a value only, a third is an instance only, a third both.
+        if (i % 3 != 1) {
+            tabelle.setzeWert(posten(i), "konvertierter Wert " + std::to_string(i), "roher Wert " + std::to_string(i));
+        }
+        if (i % 3 != 0) {
+            tabelle.markiereInstanz(posten(i));
+        }
+        eintraege.push_back(tabelle.finde(posten(i)).eintrag);
     }
     ASSERT_EQ(std::size_t(kAnzahl), tabelle.size());
     for (std::int32_t i = 0; i < kAnzahl; ++i) {
-        const Id identifier("Posten", {i / 100 + 1, i % 100 + 1}, 1);
-        const Eintrag* gefunden = tabelle.finde(identifier);
-        ASSERT_EQ(eintraege[static_cast<std::size_t>(i)], gefunden) << i;
-        EXPECT_EQ(identifier, gefunden->identifier);
-        EXPECT_EQ("roher Wert " + std::to_string(i), gefunden->wert.roh);
-        EXPECT_EQ(i % 2 == 0, gefunden->hatWert);
-        EXPECT_EQ(nullptr, tabelle.finde(Id("Posten", {i / 100 + 1, i % 100 + 1}, 2))) << i;
+        const Id identifier = posten(i);
+        const EintragsTabelle::Fund fund = tabelle.finde(identifier);
+        ASSERT_EQ(eintraege[static_cast<std::size_t>(i)], fund.eintrag) << i;
+        EXPECT_EQ(identifier, fund.eintrag->identifier);
+        EXPECT_EQ(i % 3 != 1, fund.hatWert) << i;
+        EXPECT_EQ(i % 3 != 0, fund.istInstanz) << i;
+        EXPECT_EQ(i % 3 != 1 ? "roher Wert " + std::to_string(i) : "", fund.eintrag->wert.roh);
+        EXPECT_EQ(nullptr, tabelle.finde(Id("Posten", {i / 100 + 1, i % 100 + 1}, 2)).eintrag) << i;
     }
 }
 
@@ -103,8 +145,8 @@ std::pair<Id, Id> gleicherHash(const std::function<Id(std::int32_t)>& familie)
 TEST(EintragsTabelleTest, EqualHashesAreToldApartByEquality)
 {
     const std::vector<std::pair<std::string, std::function<Id(std::int32_t)>>> familien = {
-        {"an index the entry copies", [](std::int32_t i) { return Id("Kind", {1, i}, 1); }},
-        {"an index beyond the copy", [](std::int32_t i) { return Id("Kind", {1, 2, 3, i}, 1); }},
+        {"an index a slot holds", [](std::int32_t i) { return Id("Kind", {1, i}, 1); }},
+        {"an index beyond what a slot holds", [](std::int32_t i) { return Id("Kind", {1, 2, 3, i}, 1); }},
         {"the USB", [](std::int32_t i) { return Id("Kind", {1}, i); }},
         {"the name", [](std::int32_t i) { return Id("Kind" + std::to_string(i), {1}, 1); }},
         {"the index spec", [](std::int32_t i) {
@@ -118,12 +160,13 @@ TEST(EintragsTabelleTest, EqualHashesAreToldApartByEquality)
         ASSERT_NE(a, b);
 
         EintragsTabelle tabelle;
-        Eintrag& eintragA = tabelle.hole(a);
-        EXPECT_EQ(nullptr, tabelle.finde(b));
-        Eintrag& eintragB = tabelle.hole(b);
-        EXPECT_NE(&eintragA, &eintragB);
-        EXPECT_EQ(&eintragA, tabelle.finde(a));
-        EXPECT_EQ(&eintragB, tabelle.finde(b));
+        const Eintrag* eintragA = tabelle.markiereInstanz(a);
+        EXPECT_EQ(nullptr, tabelle.finde(b).eintrag);
+        const Eintrag* eintragB = tabelle.markiereInstanz(b);
+        ASSERT_NE(nullptr, eintragB);
+        EXPECT_NE(eintragA, eintragB);
+        EXPECT_EQ(eintragA, tabelle.finde(a).eintrag);
+        EXPECT_EQ(eintragB, tabelle.finde(b).eintrag);
         EXPECT_EQ(2u, tabelle.size());
     }
 }

@@ -15,14 +15,20 @@ bool nurNullen(const SeitenSpeicher& speicher)
     return std::all_of(beginn, beginn + speicher.groesse(), [](unsigned char c) { return c == 0; });
 }
 
-TEST(SeitenSpeicherTest, SmallSizesComeZeroedFromTheHeap)
+// Small sizes come from the heap, zeroed and at a cache line, also where the heap would map them on their own and
+// give them a header's offset.
+TEST(SeitenSpeicherTest, SmallSizesComeZeroedFromTheHeapAtACacheLine)
 {
-    const std::size_t vorher = SeitenSpeicher::gemappteBytes();
-    const SeitenSpeicher speicher(1000);
-    ASSERT_NE(nullptr, speicher.daten());
-    EXPECT_EQ(1000u, speicher.groesse());
-    EXPECT_TRUE(nurNullen(speicher));
-    EXPECT_EQ(vorher, SeitenSpeicher::gemappteBytes());
+    for (const std::size_t bytes : {std::size_t(1), std::size_t(1000), SeitenSpeicher::kGrosseSeite - 1}) {
+        SCOPED_TRACE(bytes);
+        const std::size_t vorher = SeitenSpeicher::gemappteBytes();
+        const SeitenSpeicher speicher(bytes);
+        ASSERT_NE(nullptr, speicher.daten());
+        EXPECT_EQ(0u, reinterpret_cast<std::uintptr_t>(speicher.daten()) % SeitenSpeicher::kZeile);
+        EXPECT_EQ(bytes, speicher.groesse());
+        EXPECT_TRUE(nurNullen(speicher));
+        EXPECT_EQ(vorher, SeitenSpeicher::gemappteBytes());
+    }
 }
 
 // A large size is rounded up to whole huge pages, starts at a huge-page boundary and counts as mapped for as long

@@ -2,6 +2,7 @@
 
 #include "comp/tovioxa2/print/IMetaInformationProvider.h"
 #include "rules/eval/IndexCodes.h"
+#include "rules/eval/PfadFunktionen.h"
 #include "rules/meta/IMetaDatenartVZApp.h"
 #include "rules/meta/IMetaFeld.h"
 #include "rules/meta/MetaLookup.h"
@@ -188,12 +189,7 @@ std::string OXAIdentifier::toFeldschluessel(const IIdentifier& id)
 
 std::string OXAIdentifier::ersterSchritt(const IIdentifier& id)
 {
-    const std::string& path = id.getName();
-    const std::size_t second = path.find('/', 1);
-    if (second == std::string::npos) {
-        return std::string();
-    }
-    return path.substr(1, second - 1);
+    return ravlinrules_52_0::ersterSchritt(id.getName());
 }
 
 } // namespace tovi::oxa2

@@ -24,11 +24,16 @@ std::string pfadPraefix(const std::string& pfad, std::size_t n)
 
 std::string ersterSchritt(const std::string& pfad)
 {
-    const std::size_t zweiter = pfad.find('/', 1);
-    if (zweiter == std::string::npos) {
+    return pfad.find('/', 1) == std::string::npos ? std::string() : formularDesPfads(pfad);
+}
+
+std::string formularDesPfads(const std::string& pfad)
+{
+    if (pfad.empty()) {
         return std::string();
     }
-    return pfad.substr(1, zweiter - 1);
+    const std::size_t zweiter = pfad.find('/', 1);
+    return pfad.substr(1, zweiter == std::string::npos ? std::string::npos : zweiter - 1);
 }
 
 std::string elternPfad(const std::string& pfad)

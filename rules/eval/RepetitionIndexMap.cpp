@@ -27,7 +27,7 @@ RepetitionIndexMap::RepetitionIndexMap(const IMetaDataValidierung& metadata)
 
 std::string RepetitionIndexMap::schluessel(const RtInternalIdentifier& identifier) const
 {
-    std::string text = ersterSchritt(metadata.getPfadName(identifier.getName()));
+    std::string text = formularDesPfads(metadata.getPfadName(identifier.getName()));
     if (jeSchluessel) {
         const RtInternalIdentifier::Indices& indices = identifier.getIndices();
         const std::int32_t erster = indices.empty() || indices.front() == 0 ? 1 : indices.front();
@@ -81,6 +81,28 @@ bool RepetitionIndexMap::behaeltUsb(const RtInternalIdentifier& identifier) cons
            metadata.getMaxUsbNummer(identifier.getName()) == IndexCode::None;
 }
 
+std::optional<std::int32_t> RepetitionIndexMap::nummerUnter(const std::string& key, std::int32_t usb) const
+{
+    const std::map<std::int32_t, std::int32_t>* suche = &wertZuNummer;
+    if (jeSchluessel) {
+        const auto proSchluessel = usbZuNummerJeSchluessel.find(key);
+        if (proSchluessel == usbZuNummerJeSchluessel.end()) {
+            return std::nullopt;
+        }
+        suche = &proSchluessel->second;
+    }
+    const auto gefunden = suche->find(usb);
+    return gefunden == suche->end() ? std::nullopt : std::optional<std::int32_t>(gefunden->second);
+}
+
+std::optional<std::int32_t> RepetitionIndexMap::vergebeneNummer(const RtInternalIdentifier& identifier) const
+{
+    if (behaeltUsb(identifier)) {
+        return identifier.getUsb();
+    }
+    return nummerUnter(schluessel(identifier), identifier.getUsb());
+}
+
 std::int32_t RepetitionIndexMap::nummer(const RtInternalIdentifier& identifier)
 {
     if (behaeltUsb(identifier)) {
@@ -88,24 +110,19 @@ std::int32_t RepetitionIndexMap::nummer(const RtInternalIdentifier& identifier)
     }
     const std::int32_t usb = identifier.getUsb();
     const std::string key = schluessel(identifier);
-    std::map<std::int32_t, std::int32_t>& usbZuNummer = usbZuNummerJeSchluessel[key];
-    const std::map<std::int32_t, std::int32_t>& suche = jeSchluessel ? usbZuNummer : wertZuNummer;
-    const auto gefunden = suche.find(usb);
-    std::int32_t n;
-    if (gefunden != suche.end()) {
-        n = gefunden->second;
-    } else {
+    std::optional<std::int32_t> n = nummerUnter(key, usb);
+    if (!n) {
         // A USB without a value of its USB index field: numbered after all others, and a conflict.
         konflikt = konflikt || jeSchluessel;
         n = ++zaehler;
         if (!jeSchluessel) {
-            wertZuNummer[usb] = n;
-            nummerZuWert[n] = usb;
+            wertZuNummer[usb] = *n;
+            nummerZuWert[*n] = usb;
         }
     }
-    nummerZuUsbJeSchluessel[key].emplace(n, usb);
-    usbZuNummer.emplace(usb, n);
-    return n;
+    nummerZuUsbJeSchluessel[key].emplace(*n, usb);
+    usbZuNummerJeSchluessel[key].emplace(usb, *n);
+    return *n;
 }
 
 std::int32_t RepetitionIndexMap::usbFuerNummer(const RtInternalIdentifier& identifier) const

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -27,6 +28,11 @@ public:
     // The consecutive number of the identifier's USB, handed out when it has none yet. USB 0, -2 and names
     // without a maximum USB keep their USB.
     std::int32_t nummer(const RtInternalIdentifier& identifier);
+    // The number the identifier's USB has been given, without handing one out: the USB itself where nummer
+    // keeps it, nothing when it has no number yet.
+    std::optional<std::int32_t> vergebeneNummer(const RtInternalIdentifier& identifier) const;
+    // The last number handed out; 0 before the first.
+    std::int32_t letzteNummer() const { return zaehler; }
     // The USB value that the identifier's USB (a number) stands for; 1 when none is recorded. USB 0 and -2
     // stay as they are.
     std::int32_t usbFuerNummer(const RtInternalIdentifier& identifier) const;
@@ -45,6 +51,7 @@ public:
 
 private:
     std::string schluessel(const RtInternalIdentifier& identifier) const;
+    std::optional<std::int32_t> nummerUnter(const std::string& schluessel, std::int32_t usb) const;
     void registriere(const std::string& schluessel, std::int32_t usb, std::int32_t wert);
     bool behaeltUsb(const RtInternalIdentifier& identifier) const;
 

@@ -55,7 +55,7 @@ void RtDataStore::registriere(const RtInternalIdentifier& identifier)
         hatUsbFelder = true;
     }
     if (!indices.empty()) {
-        formulare[ersterSchritt(metadata.getPfadName(name))][identifier.getUsb()].insert(indices.front());
+        formulare[formularDesPfads(metadata.getPfadName(name))][identifier.getUsb()].insert(indices.front());
     }
     praefixIndex.registriere(identifier);
 }

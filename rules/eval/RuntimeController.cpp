@@ -49,7 +49,7 @@ bool RuntimeController::limitToStore(TemplateIteration& iteration, const Templat
     if (iteration.layerCount() == 0) {
         return false;
     }
-    const std::string formular = ersterSchritt(metadata->getPfadName(definition.getName()));
+    const std::string formular = formularDesPfads(metadata->getPfadName(definition.getName()));
     bool cut = iteration.limitLayer(0, store->getHoechsteUsbDerFormulare({formular}));
     const std::size_t ende = iteration.isRelative() ? iteration.layerCount() - 1 : iteration.layerCount();
     for (std::size_t layer = 1; layer < ende; ++layer) {

@@ -240,7 +240,8 @@ public:
     // 1 when the rows 1 to n that carry values are all filled, else 2.
     int rowsWithoutGap(const IterationState& state, const Templates& templates);
     int firstIndicesHaveGap(const std::string& formular, std::int32_t usb) const;
-    int usbNumberingHasGap(const std::string& formular);
+    // 1 when the numbers of the form's USBs leave a gap; the query hands out no number.
+    int usbNumberingHasGap(const std::string& formular) const;
     // First index 0 and USB 0 stand for any; -4 and -6 are resolved through the state and the template.
     int formInstanceExists(const std::string& formular, std::int32_t ersterIndex, std::int32_t usb,
                            const IterationState& state, const TemplateDefinition& definition) const;
@@ -251,8 +252,8 @@ public:
     bool usbIndexFieldsValid();
 
     // Clips an iteration over `definition` to what the store holds: the USB layer to the highest USB of the
-    // field's form, the repetition layers to the store's maxima, a relative template's row to the highest
-    // last index. True when a range was cut.
+    // form it lies on (the first step of its path, a container's too), the repetition layers to the store's
+    // maxima, a relative template's row to the highest last index. True when a range was cut.
     bool limitToStore(TemplateIteration& iteration, const TemplateDefinition& definition) const;
 
     // The store's highest index of repetition layer `ebene` (counted from 0).

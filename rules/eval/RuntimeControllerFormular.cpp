@@ -6,7 +6,9 @@
 #include "rules/eval/TemplateWalk.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace ravlinrules_52_0 {
 
@@ -69,16 +71,22 @@ int RuntimeController::firstIndicesHaveGap(const std::string& formular, std::int
     return *ersteIndizes.rbegin() != static_cast<std::int32_t>(ersteIndizes.size()) ? 1 : 2;
 }
 
-int RuntimeController::usbNumberingHasGap(const std::string& formular)
+int RuntimeController::usbNumberingHasGap(const std::string& formular) const
 {
     const RtDataStore::UsbMap* usbs = store->getFormular(formular);
     if (usbs == nullptr) {
         return 2;
     }
+    // The numbers registration gave; a USB it gave none counts as numbered after all others, as nummer would
+    // number it, without the query handing one out.
+    const RepetitionIndexMap& wiederholungen = std::as_const(*store).getWiederholungen();
+    std::int32_t naechste = wiederholungen.letzteNummer();
     std::set<std::int32_t> nummern;
     for (const auto& [usb, ersteIndizes] : *usbs) {
         const std::int32_t ersterIndex = ersteIndizes.empty() ? 1 : *ersteIndizes.begin();
-        nummern.insert(store->getWiederholungen().nummer(RtInternalIdentifier("/" + formular, {ersterIndex}, usb)));
+        const std::optional<std::int32_t> nummer =
+            wiederholungen.vergebeneNummer(RtInternalIdentifier("/" + formular, {ersterIndex}, usb));
+        nummern.insert(nummer ? *nummer : ++naechste);
     }
     if (nummern.empty() || static_cast<std::int32_t>(nummern.size()) == *nummern.rbegin()) {
         return 2;

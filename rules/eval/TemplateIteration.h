@@ -1,6 +1,7 @@
 // The field instances one template denotes: its layers as ranges, clipped to what the data store holds, walked
-// combination by combination. Relative templates (their name is not a path) have their last layer, the row,
-// clipped by the store's highest last index over all fields; absolute ones every layer by the store's maxima.
+// combination by combination. Relative templates (named by a field's unique name, or built with the relative
+// flag) have their last layer, the row, clipped by the store's highest last index over all fields; absolute ones
+// (named by a path) every layer by the store's layer maxima, which count no field's rows: their rows clip to 1.
 #pragma once
 
 #include "rules/eval/IterationRanges.h"

@@ -89,9 +89,14 @@ std::vector<std::int32_t> sliceIndices(const std::vector<std::int32_t>& source, 
     return slice;
 }
 
+bool isAbsolute(const std::string& name)
+{
+    return !name.empty() && name.front() == '/';
+}
+
 bool isAbsolute(const RtInternalIdentifier& identifier)
 {
-    return !identifier.getName().empty() && identifier.getName().front() == '/';
+    return isAbsolute(identifier.getName());
 }
 
 } // namespace ravlinrules_52_0

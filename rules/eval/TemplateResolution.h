@@ -37,7 +37,9 @@ RtInternalIdentifier identifierFor(const std::string& name, const IterationState
 //   sliceIndices({5, 6, 7}, 1, 3) == {6, 7}    sliceIndices({5, 6}, 1, 4) == {6, 0, 0}
 std::vector<std::int32_t> sliceIndices(const std::vector<std::int32_t>& source, std::size_t from, std::size_t to);
 
-// The identifier's name begins with '/'.
+// The name begins with '/': a path, not a field's unique name. Templates and identifiers named so are absolute,
+// all others relative.
+bool isAbsolute(const std::string& name);
 bool isAbsolute(const RtInternalIdentifier& identifier);
 
 } // namespace ravlinrules_52_0

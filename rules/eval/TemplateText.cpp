@@ -5,6 +5,7 @@
 #include "rules/eval/IndexCodes.h"
 #include "rules/eval/SemanticIndex.h"
 #include "rules/eval/SemanticIndexTemplateBuilder.h"
+#include "rules/eval/TemplateResolution.h"
 
 #include <boost/lexical_cast.hpp>
 
@@ -52,7 +53,7 @@ SemanticIndexTemplateBuilder builderFor(const std::string& text)
     if (parts.size() < 2) {
         throw std::invalid_argument("Template text without USB layer: " + text);
     }
-    builder.setName(parts[0]);
+    builder.setName(parts[0]).setRelative(!isAbsolute(parts[0]));
     const LayerSpec usb = parseLayerSpec(parts[1]);
     builder.setUsbLayer(usb.start, usb.end);
     for (std::size_t i = 2; i < parts.size(); ++i) {

@@ -89,27 +89,27 @@ TEST(MultiTemplateIterationTest, LimitClipsOuterAndInnerLayersToTheStore)
         const RtInternalIdentifier identifier("Posten", {index, row}, 1);
         store.registriereWert(identifier, "1", "1");
     }
-    // Outer: form instances 1-9 of USB 1; inner relative rows 1-50.
-    MultiTemplateIteration iteration(definition("/Hof@1@1-9"), {parseTemplate("Posten@1@0@1-50").getDefinition()},
-                                     IterationState());
+    // Outer: form instances 1-9 of USB 1; inner rows 1-50 named by the field's unique name: relative, so the
+    // rows are clipped by the highest last index.
+    MultiTemplateIteration iteration(definition("/Hof@1@1-9"), {definition("Posten@1@0@1-50")}, IterationState());
     EXPECT_EQ(9, iteration.expectedCount());
     iteration.limit(store);
     EXPECT_EQ(2, iteration.expectedCount());
-    // Parsed templates are absolute: the rows are clipped by the layer maxima, which end before the rows.
-    EXPECT_EQ((std::vector<std::pair<std::string, Indices>>{{"Posten", {1, 1, 1}}, {"Posten", {1, 2, 1}}}),
-              walk(iteration));
-
-    SemanticIndexTemplateBuilder relative;
-    relative.takeFrom(definition("Posten@1@0@1-50")).setRelative(true);
-    MultiTemplateIteration relativeRows(definition("/Hof@1@1-9"), {relative.build()}, IterationState());
-    relativeRows.limit(store);
     EXPECT_EQ((std::vector<std::pair<std::string, Indices>>{{"Posten", {1, 1, 1}},
                                                             {"Posten", {1, 1, 2}},
                                                             {"Posten", {1, 1, 3}},
                                                             {"Posten", {1, 2, 1}},
                                                             {"Posten", {1, 2, 2}},
                                                             {"Posten", {1, 2, 3}}}),
-              walk(relativeRows));
+              walk(iteration));
+
+    // Named by its path the template is absolute: the rows are clipped by the layer maxima, which end before the
+    // rows.
+    MultiTemplateIteration absolute(definition("/Hof@1@1-9"), {definition("/Hof/Posten@1@0@1-50")},
+                                    IterationState());
+    absolute.limit(store);
+    EXPECT_EQ((std::vector<std::pair<std::string, Indices>>{{"/Hof/Posten", {1, 1, 1}}, {"/Hof/Posten", {1, 2, 1}}}),
+              walk(absolute));
 }
 
 } // namespace

@@ -38,6 +38,14 @@ TEST(PfadFunktionen, FirstStepNeedsASecondSlash)
     EXPECT_EQ(ersterSchritt(""), "");
 }
 
+TEST(PfadFunktionen, FormIsTheFirstStepWithOrWithoutASecond)
+{
+    EXPECT_EQ(formularDesPfads("/Hof/Kind/Nr"), "Hof");
+    EXPECT_EQ(formularDesPfads("/Hof"), "Hof");
+    EXPECT_EQ(formularDesPfads("/"), "");
+    EXPECT_EQ(formularDesPfads(""), "");
+}
+
 TEST(PfadFunktionen, ParentIsTheTextBeforeTheLastSlash)
 {
     EXPECT_EQ(elternPfad("/Hof/Kind/Nr"), "/Hof/Kind");

@@ -1,5 +1,6 @@
 #include "rules/eval/TemplateText.h"
 
+#include "rules/eval/RtInternalIdentifier.h"
 #include "rules/eval/SemanticIndexTemplate.h"
 #include "rules/eval/TemplateDefinition.h"
 
@@ -61,6 +62,26 @@ TEST(TemplateTextTest, FullTemplateText)
     EXPECT_FALSE(parent->getDefinition().isRepeatable());
     ASSERT_NE(nullptr, parent->getDefinition().getParentTemplate());
     EXPECT_EQ(SemanticIndexTemplate::kEmpty, parent->getDefinition().getParentTemplate()->getKind());
+}
+
+TEST(TemplateTextTest, UniqueNamesAreRelativeAndPathsAbsoluteAsForADefinitionFromAnIdentifier)
+{
+    const struct {
+        std::string text;
+        RtInternalIdentifier identifier;
+        bool relative;
+    } cases[] = {
+        {"Posten@1@1@2", RtInternalIdentifier("Posten", {1, 2}, 1), true},
+        {" Posten @ 1 @ 1 @ 2", RtInternalIdentifier("Posten", {1, 2}, 1), true},
+        {"/Hof/Posten@1@1@2", RtInternalIdentifier("/Hof/Posten", {1, 2}, 1), false},
+    };
+    for (const auto& c : cases) {
+        const TemplateDefinition parsed = parseTemplate(c.text).getDefinition();
+        EXPECT_EQ(c.relative, parsed.isRelative()) << c.text;
+        EXPECT_EQ(TemplateDefinition::fromIdentifier(c.identifier), parsed) << c.text;
+    }
+    EXPECT_TRUE(parseTemplate("Posten@e@e@1-20#Hofnummer@e@e").getDefinition().getParentTemplate()
+                    ->getDefinition().isRelative());
 }
 
 TEST(TemplateTextTest, PlainTextHasAnEmptyColumnAndAnEmptyParent)

@@ -120,6 +120,13 @@ public:
     const std::set<RtExternalIdentifier>& getExterne() const { return externe; }
     const std::map<std::string, RtExternalIdentifier>& getExterneNachName() const { return externeNachName; }
 
+    // Spare numbers for the store's caller, one plain and one per key: the runtime itself never writes or reads
+    // them. A key never set answers 0.
+    std::int32_t getZusatzzahl() const { return zusatzzahl; }
+    void setZusatzzahl(std::int32_t wert) { zusatzzahl = wert; }
+    std::int32_t getZusatzzahl(const std::string& schluessel) const;
+    void setZusatzzahl(const std::string& schluessel, std::int32_t wert) { zusatzzahlen[schluessel] = wert; }
+
 private:
     const Wert* findeWert(const RtInternalIdentifier& identifier) const;
     void merkeGruppenpraefix(const RtInternalIdentifier& identifier);
@@ -138,6 +145,8 @@ private:
     std::map<std::string, RtExternalIdentifier> externeNachName;
     std::int32_t hoechsterLetzterIndex = 0;
     std::map<std::string, UsbMap> formulare;
+    std::int32_t zusatzzahl = 0;
+    std::map<std::string, std::int32_t> zusatzzahlen;
     const IMetaDataValidierung& metadata;
     const EvaluationContext* kontext;
     const DarstellungsKontext* darstellung;

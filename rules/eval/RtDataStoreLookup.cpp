@@ -249,4 +249,10 @@ int RtDataStore::getInstanzanzahl() const
     return hoechsteUsb;
 }
 
+std::int32_t RtDataStore::getZusatzzahl(const std::string& schluessel) const
+{
+    const auto gefunden = zusatzzahlen.find(schluessel);
+    return gefunden == zusatzzahlen.end() ? 0 : gefunden->second;
+}
+
 } // namespace ravlinrules_52_0

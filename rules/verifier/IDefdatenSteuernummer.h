@@ -26,6 +26,9 @@ public:
     virtual bool finanzamtBekannt(int finanzamt) const = 0;
     // The check-digit procedure that applies; finanzamt is -1 when the caller has none.
     virtual const Pruefziffernverfahren* verfahren(int landPraefix, int finanzamt, int bezirk) const = 0;
+    // Reserved: the runtime never calls it. It keeps the operations after it at their places in the interface,
+    // which implementations built for the same interface rely on; there is nothing to override.
+    virtual void reserviert() const {}
     virtual std::vector<Negativmuster> negativmuster(int landPraefix) const = 0;
     // Whether a country or Land abbreviation is valid.
     virtual bool kuerzelGueltig(const std::string& kuerzel) const = 0;

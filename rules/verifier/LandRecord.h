@@ -14,6 +14,9 @@ public:
     virtual int bezirkStellen() const = 0;
     // Digits of the Finanzamt group in the display form (1 to 4).
     virtual int finanzamtStellen() const = 0;
+    // Reserved: the runtime never calls it. It keeps the operations after it at their places in the interface,
+    // which implementations built for the same interface rely on; there is nothing to override.
+    virtual void reserviert() const {}
     // Digits of the third group.
     virtual int dritteGruppeStellen() const = 0;
     virtual std::string praefix() const = 0;

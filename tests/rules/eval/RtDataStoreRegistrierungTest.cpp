@@ -100,6 +100,27 @@ TEST_F(RtDataStoreRegistrierung, FormsCountTheirFirstIndicesPerUsb)
     EXPECT_EQ(store.getHoechsteUsbDerFormulare({"Anlage"}), 0);
 }
 
+TEST_F(RtDataStoreRegistrierung, AFormRegisteredAsItsContainerCountsForItself)
+{
+    store.registriere(RtInternalIdentifier("/Hof", {2}, 3));
+    ASSERT_TRUE(store.hatFormular("Hof"));
+    EXPECT_EQ(*store.getFormular("Hof"), (RtDataStore::UsbMap{{3, {2}}}));
+    EXPECT_EQ(store.getFormular(""), nullptr);
+}
+
+TEST_F(RtDataStoreRegistrierung, SpareNumbersAreTheCallersOwn)
+{
+    EXPECT_EQ(store.getZusatzzahl(), 0);
+    EXPECT_EQ(store.getZusatzzahl("Kornspeicher"), 0);
+    store.setZusatzzahl(-17);
+    store.setZusatzzahl("Kornspeicher", 4);
+    store.setZusatzzahl("Kornspeicher", 9);
+    EXPECT_EQ(store.getZusatzzahl(), -17);
+    EXPECT_EQ(store.getZusatzzahl("Kornspeicher"), 9);
+    EXPECT_EQ(store.getZusatzzahl("Kornspeiche"), 0);
+    EXPECT_EQ(store.getZusatzzahl(""), 0);
+}
+
 TEST_F(RtDataStoreRegistrierung, RegisteredInstancesAreFoundByThePrefixIndex)
 {
     store.registriere(RtInternalIdentifier("KindVorname", {1, 2, 1}, 1));

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/eval/RtDataStore.h"
-#include "rules/eval/SeitenSpeicher.h"
+#include "rules/eval/store/RtDataStore.h"
+#include "rules/eval/store/SeitenSpeicher.h"
 #include "tests/rules/fixture/Regelmenge.h"
 
 namespace {

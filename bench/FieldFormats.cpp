@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/eval/DatenImpl.h"
-#include "rules/eval/ErgebnisFacade.h"
-#include "rules/eval/LoggerImpl.h"
-#include "rules/eval/RtExternalIdentifier.h"
-#include "rules/eval/ValidationLogger.h"
+#include "rules/eval/data/DatenImpl.h"
+#include "rules/eval/data/ErgebnisFacade.h"
+#include "rules/eval/data/LoggerImpl.h"
+#include "rules/eval/data/ValidationLogger.h"
+#include "rules/eval/identifiers/RtExternalIdentifier.h"
 #include "rules/format/DarstellungsInformation.h"
 #include "rules/format/DarstellungsKontext.h"
 #include "rules/format/FormalCheckContext.h"

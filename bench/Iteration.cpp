@@ -7,10 +7,10 @@
 #include <set>
 #include <vector>
 
-#include "rules/eval/InstancePrefixIndex.h"
-#include "rules/eval/IterationRanges.h"
-#include "rules/eval/LayerIteration.h"
-#include "rules/eval/RtInternalIdentifier.h"
+#include "rules/eval/identifiers/RtInternalIdentifier.h"
+#include "rules/eval/iteration/IterationRanges.h"
+#include "rules/eval/iteration/LayerIteration.h"
+#include "rules/eval/store/InstancePrefixIndex.h"
 
 namespace {
 

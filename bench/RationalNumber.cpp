@@ -11,7 +11,7 @@
 
 #include <boost/rational.hpp>
 
-#include "rules/eval/RationalNumber.h"
+#include "rules/eval/values/RationalNumber.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "rules/eval/EvaluationContext.h"
-#include "rules/eval/LoggerImpl.h"
-#include "rules/eval/RtDataStore.h"
-#include "tests/rules/eval/Hofpruefung.h"
+#include "rules/eval/data/LoggerImpl.h"
+#include "rules/eval/store/EvaluationContext.h"
+#include "rules/eval/store/RtDataStore.h"
+#include "tests/rules/eval/controller/Hofpruefung.h"
 #include "tests/rules/fixture/Regelmenge.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/eval/DateOperations.h"
-#include "rules/eval/NumberCombiner.h"
-#include "rules/eval/OXARationalNumber.h"
-#include "rules/eval/RegexPatternCache.h"
+#include "rules/eval/controller/RegexPatternCache.h"
+#include "rules/eval/values/DateOperations.h"
+#include "rules/eval/values/NumberCombiner.h"
+#include "rules/eval/values/OXARationalNumber.h"
 #include "rules/format/DateTimeUtil.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
-#include "rules/eval/Comparisons.h"
-#include "rules/eval/DateOperations.h"
+#include "rules/eval/values/Comparisons.h"
+#include "rules/eval/values/DateOperations.h"
 #include "rules/format/DateTimeUtil.h"
 
 namespace {

@@ -9,13 +9,13 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include "rules/eval/InstanceIterator.h"
-#include "rules/eval/IterationState.h"
-#include "rules/eval/SemanticIndexTemplate.h"
-#include "rules/eval/TemplateDefinition.h"
-#include "rules/eval/TemplateIteration.h"
-#include "rules/eval/TemplateResolution.h"
-#include "rules/eval/TemplateText.h"
+#include "rules/eval/iteration/InstanceIterator.h"
+#include "rules/eval/iteration/IterationState.h"
+#include "rules/eval/iteration/SemanticIndexTemplate.h"
+#include "rules/eval/iteration/TemplateDefinition.h"
+#include "rules/eval/iteration/TemplateIteration.h"
+#include "rules/eval/iteration/TemplateResolution.h"
+#include "rules/eval/iteration/TemplateText.h"
 
 namespace {
 

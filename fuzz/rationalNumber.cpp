@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "rules/eval/DivisionByZero.h"
-#include "rules/eval/RationalNumber.h"
-#include "tests/rules/eval/RationalReference.h"
+#include "rules/eval/values/DivisionByZero.h"
+#include "rules/eval/values/RationalNumber.h"
+#include "tests/rules/eval/values/RationalReference.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "comp/tovioxa2/ValueMap.h"
 #include "host/iface/INutzdatenblock.h"
 #include "host/iface/IPrintDatenIterator.h"
-#include "rules/eval/IDaten.h"
+#include "rules/eval/data/IDaten.h"
 
 #include <array>
 #include <list>

@@ -3,7 +3,7 @@
 
 #include "comp/tovioxa2/ValueMap.h"
 #include "host/iface/IPrintDatenIterator.h"
-#include "rules/eval/IDatenIterator.h"
+#include "rules/eval/data/IDatenIterator.h"
 
 namespace tovi::oxa2 {
 

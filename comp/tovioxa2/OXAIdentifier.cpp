@@ -1,8 +1,8 @@
 #include "comp/tovioxa2/OXAIdentifier.h"
 
 #include "comp/tovioxa2/print/IMetaInformationProvider.h"
-#include "rules/eval/IndexCodes.h"
-#include "rules/eval/PfadFunktionen.h"
+#include "rules/eval/identifiers/IndexCodes.h"
+#include "rules/eval/store/PfadFunktionen.h"
 #include "rules/meta/IMetaDatenartVZApp.h"
 #include "rules/meta/IMetaFeld.h"
 #include "rules/meta/MetaLookup.h"

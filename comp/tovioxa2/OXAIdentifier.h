@@ -6,7 +6,7 @@
 #pragma once
 
 #include "host/iface/IPrintIdentifier.h"
-#include "rules/eval/IIdentifier.h"
+#include "rules/eval/identifiers/IIdentifier.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "comp/tovioxa2/ValueMap.h"
-#include "rules/eval/IMivoDaten.h"
+#include "rules/eval/data/IMivoDaten.h"
 
 #include <cstddef>
 #include <string>

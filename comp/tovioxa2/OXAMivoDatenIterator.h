@@ -2,7 +2,7 @@
 #pragma once
 
 #include "comp/tovioxa2/ValueMap.h"
-#include "rules/eval/IMivoDatenIterator.h"
+#include "rules/eval/data/IMivoDatenIterator.h"
 
 namespace tovi::oxa2 {
 

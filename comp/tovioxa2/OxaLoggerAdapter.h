@@ -7,7 +7,7 @@
 // queries answer true. trace itself writes whatever the setting says.
 #pragma once
 
-#include "rules/eval/ILogger.h"
+#include "rules/eval/data/ILogger.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 
 #include "rules/StringUtil.h"
 #include "rules/errors/IFormaleFehlerConstants.h"
-#include "rules/eval/IDaten.h"
-#include "rules/eval/IErgebnis.h"
+#include "rules/eval/data/IDaten.h"
+#include "rules/eval/data/IErgebnis.h"
 #include "rules/format/FormalCheckContext.h"
 
 namespace ravlinrules_52_0 {

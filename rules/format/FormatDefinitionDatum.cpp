@@ -9,7 +9,7 @@
 #include "rules/errors/DefaultFehlerLookup.h"
 #include "rules/errors/IFormaleFehlerConstants.h"
 #include "rules/errors/RuntimeFormalErrorEnum.h"
-#include "rules/eval/ValidationLogger.h"
+#include "rules/eval/data/ValidationLogger.h"
 #include "rules/format/BeschreibungsText.h"
 #include "rules/format/DarstellungsKontext.h"
 #include "rules/format/DatePatternParser.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "rules/RegexPattern.h"
-#include "rules/eval/RationalNumber.h"
+#include "rules/eval/values/RationalNumber.h"
 #include "rules/format/IFormatDefinition.h"
 #include "rules/format/ZahlBeschreibung.h"
 #include "rules/format/ZahlFehler.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "rules/StringUtil.h"
-#include "rules/eval/PfadFunktionen.h"
+#include "rules/eval/store/PfadFunktionen.h"
 #include "rules/format/BeschreibungsText.h"
 #include "rules/meta/MetaFeld.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "rules/ToString.h"
-#include "rules/eval/PfadFunktionen.h"
+#include "rules/eval/store/PfadFunktionen.h"
 #include "rules/format/BeschreibungsText.h"
 #include "rules/meta/MetaContainer.h"
 #include "rules/meta/MetaDataValidierungIntern.h"

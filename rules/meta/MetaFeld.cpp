@@ -9,7 +9,7 @@
 
 #include "rules/errors/DefaultFehlerLookup.h"
 #include "rules/errors/RuntimeFormalErrorEnum.h"
-#include "rules/eval/PfadFunktionen.h"
+#include "rules/eval/store/PfadFunktionen.h"
 #include "rules/format/BeschreibungsText.h"
 #include "rules/format/DarstellungsInformation.h"
 #include "rules/format/DarstellungsKontext.h"

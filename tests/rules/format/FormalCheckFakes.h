@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/eval/IDaten.h"
-#include "rules/eval/IErgebnis.h"
-#include "rules/eval/IIdentifier.h"
+#include "rules/eval/data/IDaten.h"
+#include "rules/eval/data/IErgebnis.h"
+#include "rules/eval/identifiers/IIdentifier.h"
 
 namespace ravlinrules_52_0::testfakes {
 

@@ -6,7 +6,7 @@
 #include "Darstellung.h"
 #include "FormatMetadaten.h"
 #include "Formatpruefung.h"
-#include "rules/eval/ILogger.h"
+#include "rules/eval/data/ILogger.h"
 #include "rules/format/FormatDefinitionDatum.h"
 #include "rules/format/FormatDefinitionDatumBereich.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "FormatMetadaten.h"
-#include "rules/eval/DatenImpl.h"
-#include "rules/eval/ErgebnisFacade.h"
-#include "rules/eval/RtExternalIdentifier.h"
+#include "rules/eval/data/DatenImpl.h"
+#include "rules/eval/data/ErgebnisFacade.h"
+#include "rules/eval/identifiers/RtExternalIdentifier.h"
 #include "rules/format/FormalCheckContext.h"
 #include "rules/format/FormatDefinitionDatum.h"
 #include "rules/format/FormatDefinitionDatumBereich.h"

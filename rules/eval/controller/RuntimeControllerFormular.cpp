@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <optional>
 #include <set>
-#include <utility>
 
 namespace ravlinrules_52_0 {
 
@@ -79,7 +78,7 @@ int RuntimeController::usbNumberingHasGap(const std::string& formular) const
     }
     // The numbers registration gave; a USB it gave none counts as numbered after all others, as nummer would
     // number it, without the query handing one out.
-    const RepetitionIndexMap& wiederholungen = std::as_const(*store).getWiederholungen();
+    const RepetitionIndexMap& wiederholungen = store->getWiederholungen();
     std::int32_t naechste = wiederholungen.letzteNummer();
     std::set<std::int32_t> nummern;
     for (const auto& [usb, ersteIndizes] : *usbs) {

@@ -29,8 +29,9 @@ LayerSpec parseLayerSpec(const std::string& text);
 
 // A kind-1 template built from the text, relative when its name is a unique name (does not begin with '/')
 // and absolute when it is a path, as a definition made from an identifier. Blanks are dropped from the name
-// and the layers, never from the column. boost::bad_lexical_cast for a malformed layer; std::invalid_argument for a text without a USB
-// layer (fewer than two '@'-separated parts) and for more than kMaxTemplateNesting nested templates.
+// and the layers, never from the column. boost::bad_lexical_cast for a malformed layer; std::invalid_argument
+// for a text without a USB layer (fewer than two '@'-separated parts) and for more than kMaxTemplateNesting
+// nested templates.
 SemanticIndexTemplate parseTemplate(const std::string& text);
 
 // The text split at ',' and each piece read as a non-negative decimal number; boost::bad_lexical_cast

@@ -114,7 +114,6 @@ public:
     const EvaluationContext* getKontext() const { return kontext; }
     const DarstellungsKontext* getDarstellung() const { return darstellung; }
     RepetitionIndexMap& getWiederholungen() { return wiederholungen; }
-    const RepetitionIndexMap& getWiederholungen() const { return wiederholungen; }
     // The registered instances in order, copied out of the store.
     std::set<RtInternalIdentifier> getInstanzen() const;
     const std::set<RtExternalIdentifier>& getExterne() const { return externe; }

@@ -110,6 +110,19 @@ TEST(MultiTemplateIterationTest, LimitClipsOuterAndInnerLayersToTheStore)
     absolute.limit(store);
     EXPECT_EQ((std::vector<std::pair<std::string, Indices>>{{"/Hof/Posten", {1, 1, 1}}, {"/Hof/Posten", {1, 2, 1}}}),
               walk(absolute));
+
+    // The builder's relative flag makes the same template relative: every stored row again.
+    SemanticIndexTemplateBuilder relative;
+    relative.takeFrom(definition("/Hof/Posten@1@0@1-50")).setRelative(true);
+    MultiTemplateIteration relativeRows(definition("/Hof@1@1-9"), {relative.build()}, IterationState());
+    relativeRows.limit(store);
+    EXPECT_EQ((std::vector<std::pair<std::string, Indices>>{{"/Hof/Posten", {1, 1, 1}},
+                                                            {"/Hof/Posten", {1, 1, 2}},
+                                                            {"/Hof/Posten", {1, 1, 3}},
+                                                            {"/Hof/Posten", {1, 2, 1}},
+                                                            {"/Hof/Posten", {1, 2, 2}},
+                                                            {"/Hof/Posten", {1, 2, 3}}}),
+              walk(relativeRows));
 }
 
 } // namespace
